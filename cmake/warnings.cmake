@@ -1,0 +1,21 @@
+# Warning and sanitizer flags shared by every target of the project.
+add_library(velmora_flags INTERFACE)
+target_compile_options(velmora_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(VELMORA_WERROR)
+  target_compile_options(velmora_flags INTERFACE -Werror)
+endif()
+if(VELMORA_SANITIZE)
+  target_compile_options(velmora_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(velmora_flags INTERFACE -fsanitize=address,undefined)
+endif()
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  target_compile_definitions(velmora_flags INTERFACE VELMORA_DEBUG_BUILD=1)
+endif()
+
+# Adds a library made of every source under DIR/src, with public headers in DIR/include.
+function(velmora_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${name} PUBLIC velmora_flags)
+endfunction()

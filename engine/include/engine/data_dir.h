@@ -1,0 +1,17 @@
+// Where the game keeps its files (preferences, analytics) for this user.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+// The preferences store inside the data directory.
+constexpr const char* kPreferencesFileName = "prefs.sqlite3";
+
+// `override` when given, else $XDG_DATA_HOME/velmora (when set to an absolute
+// path), else $HOME/.local/share/velmora. Creates the folder; when that fails
+// an error is logged and the path is returned anyway (stores then fall back).
+std::filesystem::path dataDirectory(const std::optional<std::filesystem::path>& override);
+
+}  // namespace engine

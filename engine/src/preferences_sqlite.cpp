@@ -1,0 +1,336 @@
+// The SQLite preferences store: opening with damage recovery, then one
+// prepared statement per operation, each write its own durable transaction.
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/preferences.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('int', 'text')),"
+    " int_value INTEGER,"
+    " text_value TEXT"
+    ") WITHOUT ROWID";
+
+// Write-ahead log rather than a rollback journal: with synchronous=FULL a
+// commit costs one fsync of the log instead of journal + database + journal
+// removal, and a commit cut short by a crash fails the log checksums on the
+// next open and is dropped, leaving the previous state intact.
+constexpr std::array kSetup = {
+    "PRAGMA journal_mode = WAL",
+    "PRAGMA synchronous = FULL",
+    kSchema,
+};
+
+enum class Statement { Find, SetInt, SetText, Has, Delete, DeleteAll, Count };
+
+constexpr std::array<const char*, static_cast<int>(Statement::Count)> kStatements = {
+    "SELECT kind, int_value, text_value FROM preferences WHERE key = ?1",
+    "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, 'int', ?2, NULL)",
+    "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, 'text', NULL, ?2)",
+    "SELECT 1 FROM preferences WHERE key = ?1",
+    "DELETE FROM preferences WHERE key = ?1",
+    "DELETE FROM preferences",
+};
+
+// Why a file could not be opened: damage is recovered from by moving the file
+// aside; anything else (permissions, locks, i/o) leaves the file alone.
+enum class Failure { None, Damaged, Unusable };
+
+struct OpenError {
+  Failure failure = Failure::None;
+  std::string reason;
+  bool failed() const { return failure != Failure::None; }
+};
+
+OpenError errorOf(sqlite3* db, int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+      return {Failure::Damaged, sqlite3_errmsg(db)};
+    default:
+      return {Failure::Unusable, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+  }
+}
+
+// Runs `sql` to the end; `rows` gets the first column of each row.
+OpenError run(sqlite3* db, const char* sql, std::vector<std::string>* rows = nullptr) {
+  sqlite3_stmt* statement = nullptr;
+  int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (code != SQLITE_OK) return errorOf(db, code);
+  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(statement, 0);
+    if (rows != nullptr) rows->emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+  }
+  OpenError error = code == SQLITE_DONE ? OpenError{} : errorOf(db, code);
+  sqlite3_finalize(statement);
+  return error;
+}
+
+// Resets a statement and its bindings when a call is done with it. Bound
+// texts are not copied: they must outlive the Use.
+class Use {
+ public:
+  explicit Use(sqlite3_stmt* statement) : statement_(statement) {}
+  ~Use() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+
+  Use& text(int index, const std::string& value) {
+    sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return *this;
+  }
+  Use& integer(int index, int value) {
+    sqlite3_bind_int64(statement_, index, value);
+    return *this;
+  }
+  bool step(int expected) { return sqlite3_step(statement_) == expected; }
+  std::string_view column(int index) const {
+    const unsigned char* text = sqlite3_column_text(statement_, index);
+    if (text == nullptr) return {};
+    return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(statement_, index))};
+  }
+  sqlite3_int64 integerColumn(int index) const { return sqlite3_column_int64(statement_, index); }
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+}  // namespace
+
+struct SqliteConnection {
+  sqlite3* db = nullptr;
+  std::array<sqlite3_stmt*, static_cast<int>(Statement::Count)> statements{};
+
+  SqliteConnection() = default;
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+  ~SqliteConnection() {
+    for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+    sqlite3_close(db);
+  }
+
+  Use use(Statement which) const { return Use(statements[static_cast<int>(which)]); }
+
+  // Opens `name` (created only when `flags` say so), checks it, sets it up
+  // and prepares the statements. After a failure the connection is useless.
+  OpenError open(const char* name, int flags) {
+    int code = sqlite3_open_v2(name, &db, flags, nullptr);
+    if (code != SQLITE_OK) return errorOf(db, code);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    std::vector<std::string> problems;
+    if (OpenError error = run(db, "PRAGMA quick_check", &problems); error.failed()) return error;
+    if (problems.empty() || problems.front() != "ok") {
+      return {Failure::Damaged, problems.empty() ? "integrity check failed" : problems.front()};
+    }
+    for (const char* sql : kSetup) {
+      if (OpenError error = run(db, sql); error.failed()) return error;
+    }
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+      code = sqlite3_prepare_v3(db, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &statements[i], nullptr);
+      if (code == SQLITE_ERROR) return {Failure::Damaged, sqlite3_errmsg(db)};  // a table of another shape
+      if (code != SQLITE_OK) return errorOf(db, code);
+    }
+    return {};
+  }
+
+  void reportFailed(const char* what, const std::string& key) const {
+    logError(std::string("preferences: could not ") + what + " '" + key + "': " + sqlite3_errmsg(db));
+  }
+};
+
+namespace {
+
+using Connection = std::unique_ptr<SqliteConnection>;
+
+constexpr std::array kCompanions = {"-wal", "-journal", "-shm"};
+
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+  return fs::path(file.string().append(suffix));
+}
+
+void removeCompanions(const fs::path& file) {
+  std::error_code ignored;
+  for (const char* suffix : kCompanions) fs::remove(withSuffix(file, suffix), ignored);
+}
+
+// Makes a written file, or the entries of a folder, survive power loss.
+void syncPath(const fs::path& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void syncFolderOf(const fs::path& file) {
+  syncPath(file.has_parent_path() ? file.parent_path() : fs::path("."), O_RDONLY | O_DIRECTORY);
+}
+
+std::string timeStamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// Renames `file` to "<file>.damaged-<stamp>[-N]", its log and journal to the
+// new name plus their usual suffix (so they still pair up); the shared-memory
+// index only caches the log and is removed. Returns the new name.
+fs::path moveAside(const fs::path& file, std::time_t when, std::error_code& error) {
+  const std::string base = file.string() + ".damaged-" + timeStamp(when);
+  fs::path aside = base;
+  const auto taken = [](const fs::path& name) {
+    return fs::exists(name) || fs::exists(withSuffix(name, "-wal")) || fs::exists(withSuffix(name, "-journal"));
+  };
+  for (int n = 1; taken(aside); ++n) aside = base + "-" + std::to_string(n);
+  fs::rename(file, aside, error);
+  if (error) return {};
+  std::error_code ignored;
+  for (const char* suffix : {"-wal", "-journal"}) {
+    if (fs::exists(withSuffix(file, suffix))) fs::rename(withSuffix(file, suffix), withSuffix(aside, suffix), ignored);
+  }
+  fs::remove(withSuffix(file, "-shm"), ignored);
+  syncFolderOf(file);
+  return aside;
+}
+
+OpenError openInto(Connection& connection, const fs::path& file, int flags) {
+  connection = std::make_unique<SqliteConnection>();
+  OpenError error = connection->open(file.c_str(), flags);
+  if (error.failed()) connection.reset();
+  return error;
+}
+
+OpenError openExisting(Connection& connection, const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return {Failure::Unusable, "not a regular file"};
+  // SQLite reads an empty file as an empty database; this store never leaves one.
+  if (fs::file_size(file, ec) == 0 && !ec) return {Failure::Damaged, "empty file"};
+  return openInto(connection, file, SQLITE_OPEN_READWRITE);
+}
+
+// Builds the database under a temporary name and renames it into place, so a
+// crash at any moment leaves either no file or a complete one. Companions of a
+// missing file belong to no database and are removed first.
+OpenError createFresh(Connection& connection, const fs::path& file) {
+  const fs::path draft = withSuffix(file, ".new");
+  std::error_code ec;
+  fs::remove(draft, ec);
+  removeCompanions(draft);
+  removeCompanions(file);
+  {
+    Connection building;
+    if (OpenError error = openInto(building, draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); error.failed()) {
+      building.reset();
+      fs::remove(draft, ec);
+      removeCompanions(draft);
+      return {Failure::Unusable, error.reason};
+    }
+  }
+  syncPath(draft, O_RDONLY);
+  fs::rename(draft, file, ec);
+  if (ec) {
+    fs::remove(draft, ec);
+    return {Failure::Unusable, ec.message()};
+  }
+  syncFolderOf(file);
+  OpenError error = openExisting(connection, file);
+  if (error.failed()) error.failure = Failure::Unusable;
+  return error;
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()> now)
+    : file_(std::move(file)) {
+  std::error_code ec;
+  const bool present = fs::exists(file_, ec);
+  OpenError error;
+  if (ec) {
+    error = {Failure::Unusable, ec.message()};
+  } else if (!present) {
+    error = createFresh(db_, file_);
+  } else if (error = openExisting(db_, file_); error.failure == Failure::Damaged) {
+    const fs::path aside = moveAside(file_, now ? now() : std::time(nullptr), ec);
+    if (aside.empty()) {
+      error = {Failure::Unusable, "damaged (" + error.reason + ") and cannot be moved aside: " + ec.message()};
+    } else {
+      logWarning("preferences: " + file_.string() + " is damaged (" + error.reason + "); moved it to " +
+                 aside.string() + " and started a fresh store");
+      error = createFresh(db_, file_);
+    }
+  }
+  persistent_ = !error.failed();
+  if (persistent_) return;
+  logError("preferences: cannot use " + file_.string() + " (" + error.reason +
+           "); preferences are kept in memory only and lost on exit");
+  if (openInto(db_, ":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY).failed()) {
+    logError("preferences: cannot create an in-memory store either; nothing is kept");
+  }
+}
+
+SqlitePreferences::~SqlitePreferences() = default;
+
+void SqlitePreferences::setInt(const std::string& key, int value) {
+  if (db_ && !db_->use(Statement::SetInt).text(1, key).integer(2, value).step(SQLITE_DONE)) {
+    db_->reportFailed("save", key);
+  }
+}
+
+void SqlitePreferences::setString(const std::string& key, const std::string& value) {
+  if (db_ && !db_->use(Statement::SetText).text(1, key).text(2, value).step(SQLITE_DONE)) {
+    db_->reportFailed("save", key);
+  }
+}
+
+bool SqlitePreferences::hasKey(const std::string& key) {
+  return db_ && db_->use(Statement::Has).text(1, key).step(SQLITE_ROW);
+}
+
+void SqlitePreferences::deleteKey(const std::string& key) {
+  if (db_ && !db_->use(Statement::Delete).text(1, key).step(SQLITE_DONE)) db_->reportFailed("delete", key);
+}
+
+void SqlitePreferences::deleteAll() {
+  if (db_ && !db_->use(Statement::DeleteAll).step(SQLITE_DONE)) db_->reportFailed("delete", "every key");
+}
+
+std::optional<int> SqlitePreferences::findInt(const std::string& key) {
+  if (!db_) return std::nullopt;
+  Use find = db_->use(Statement::Find);
+  if (!find.text(1, key).step(SQLITE_ROW) || find.column(0) != "int") return std::nullopt;
+  const sqlite3_int64 value = find.integerColumn(1);
+  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::optional<std::string> SqlitePreferences::findString(const std::string& key) {
+  if (!db_) return std::nullopt;
+  Use find = db_->use(Statement::Find);
+  if (!find.text(1, key).step(SQLITE_ROW) || find.column(0) != "text") return std::nullopt;
+  return std::string(find.column(2));
+}
+
+}  // namespace engine
