@@ -19,7 +19,8 @@ constexpr const char* kAppFolder = "velmora";
 // $HOME, else the home folder of the user's account entry.
 fs::path homeDirectory() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+  if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)
+    return entry->pw_dir;
   return fs::current_path();
 }
 
@@ -39,8 +40,8 @@ fs::path dataDirectory(const std::optional<fs::path>& override) {
   std::error_code error;
   fs::create_directories(directory, error);
   if (error || !fs::is_directory(directory)) {
-    logError("data directory " + directory.string() + " cannot be created: " +
-             (error ? error.message() : "a file of that name is in the way"));
+    logError("data directory " + directory.string() +
+             " cannot be created: " + (error ? error.message() : "a file of that name is in the way"));
   }
   return directory;
 }

@@ -145,4 +145,28 @@ std::int64_t VirtualWallClock::unixNow() const {
   return start_ + static_cast<std::int64_t>(std::floor(clock_.now()));
 }
 
+LocalDateTime fromNaiveSeconds(std::int64_t seconds) {
+  std::int64_t days = seconds / 86400;
+  std::int64_t rest = seconds % 86400;
+  if (rest < 0) {
+    rest += 86400;
+    --days;
+  }
+  // Inverse of daysFromCivil: count from 0000-03-01.
+  const std::int64_t z = days + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t dayOfEra = z - era * 146097;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t marchMonth = (5 * dayOfYear + 2) / 153;
+  LocalDateTime result;
+  result.day = static_cast<int>(dayOfYear - (153 * marchMonth + 2) / 5 + 1);
+  result.month = static_cast<int>(marchMonth < 10 ? marchMonth + 3 : marchMonth - 9);
+  result.year = static_cast<int>(yearOfEra + era * 400 + (result.month <= 2 ? 1 : 0));
+  result.hour = static_cast<int>(rest / 3600);
+  result.minute = static_cast<int>(rest % 3600 / 60);
+  result.second = static_cast<int>(rest % 60);
+  return result;
+}
+
 }  // namespace engine

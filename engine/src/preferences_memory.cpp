@@ -4,9 +4,7 @@ namespace engine {
 
 void MemoryPreferences::setInt(const std::string& key, int value) { values_[key] = value; }
 
-void MemoryPreferences::setString(const std::string& key, const std::string& value) {
-  values_[key] = value;
-}
+void MemoryPreferences::setString(const std::string& key, const std::string& value) { values_[key] = value; }
 
 bool MemoryPreferences::hasKey(const std::string& key) { return values_.count(key) != 0; }
 

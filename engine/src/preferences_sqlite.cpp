@@ -6,6 +6,7 @@
 
 #include <array>
 #include <climits>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -104,11 +105,12 @@ class Use {
     sqlite3_bind_int64(statement_, index, value);
     return *this;
   }
-  bool step(int expected) { return sqlite3_step(statement_) == expected; }
+  int step() { return sqlite3_step(statement_); }
   std::string_view column(int index) const {
     const unsigned char* text = sqlite3_column_text(statement_, index);
     if (text == nullptr) return {};
-    return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(statement_, index))};
+    return {reinterpret_cast<const char*>(text),
+            static_cast<std::size_t>(sqlite3_column_bytes(statement_, index))};
   }
   sqlite3_int64 integerColumn(int index) const { return sqlite3_column_int64(statement_, index); }
 
@@ -155,6 +157,16 @@ struct SqliteConnection {
     return {};
   }
 
+  // Steps a lookup: true when it found a row. Failures are logged and find nothing.
+  bool fetch(Use& lookup, const std::string& key) const {
+    const int code = lookup.step();
+    if (code != SQLITE_ROW && code != SQLITE_DONE) reportFailed("read", key);
+    return code == SQLITE_ROW;
+  }
+  // Steps a write, which is one durable transaction. Failures are logged.
+  void commit(Use& write, const char* what, const std::string& key) const {
+    if (write.step() != SQLITE_DONE) reportFailed(what, key);
+  }
   void reportFailed(const char* what, const std::string& key) const {
     logError(std::string("preferences: could not ") + what + " '" + key + "': " + sqlite3_errmsg(db));
   }
@@ -195,6 +207,11 @@ std::string timeStamp(std::time_t when) {
   return text;
 }
 
+bool present(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
 // Renames `file` to "<file>.damaged-<stamp>[-N]", its log and journal to the
 // new name plus their usual suffix (so they still pair up); the shared-memory
 // index only caches the log and is removed. Returns the new name.
@@ -202,14 +219,15 @@ fs::path moveAside(const fs::path& file, std::time_t when, std::error_code& erro
   const std::string base = file.string() + ".damaged-" + timeStamp(when);
   fs::path aside = base;
   const auto taken = [](const fs::path& name) {
-    return fs::exists(name) || fs::exists(withSuffix(name, "-wal")) || fs::exists(withSuffix(name, "-journal"));
+    return present(name) || present(withSuffix(name, "-wal")) || present(withSuffix(name, "-journal"));
   };
   for (int n = 1; taken(aside); ++n) aside = base + "-" + std::to_string(n);
   fs::rename(file, aside, error);
   if (error) return {};
   std::error_code ignored;
   for (const char* suffix : {"-wal", "-journal"}) {
-    if (fs::exists(withSuffix(file, suffix))) fs::rename(withSuffix(file, suffix), withSuffix(aside, suffix), ignored);
+    if (present(withSuffix(file, suffix)))
+      fs::rename(withSuffix(file, suffix), withSuffix(aside, suffix), ignored);
   }
   fs::remove(withSuffix(file, "-shm"), ignored);
   syncFolderOf(file);
@@ -223,11 +241,27 @@ OpenError openInto(Connection& connection, const fs::path& file, int flags) {
   return error;
 }
 
+// Looks at the header before SQLite does: given a file that is no database,
+// SQLite may already have deleted or rewritten its journal and log by the time
+// it says so, and those are kept with the damaged file. SQLite would also take
+// an empty file for an empty database, which this store never leaves behind.
+OpenError checkHeader(const fs::path& file) {
+  constexpr std::string_view kMagic("SQLite format 3\0", 16);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {Failure::Unusable, "cannot be read"};
+  std::array<char, kMagic.size()> header{};
+  in.read(header.data(), header.size());
+  if (in.gcount() == 0) return {Failure::Damaged, "empty file"};
+  if (std::string_view(header.data(), static_cast<std::size_t>(in.gcount())) != kMagic) {
+    return {Failure::Damaged, "not a database"};
+  }
+  return {};
+}
+
 OpenError openExisting(Connection& connection, const fs::path& file) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return {Failure::Unusable, "not a regular file"};
-  // SQLite reads an empty file as an empty database; this store never leaves one.
-  if (fs::file_size(file, ec) == 0 && !ec) return {Failure::Damaged, "empty file"};
+  if (OpenError error = checkHeader(file); error.failed()) return error;
   return openInto(connection, file, SQLITE_OPEN_READWRITE);
 }
 
@@ -242,8 +276,8 @@ OpenError createFresh(Connection& connection, const fs::path& file) {
   removeCompanions(file);
   {
     Connection building;
-    if (OpenError error = openInto(building, draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); error.failed()) {
-      building.reset();
+    if (OpenError error = openInto(building, draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        error.failed()) {
       fs::remove(draft, ec);
       removeCompanions(draft);
       return {Failure::Unusable, error.reason};
@@ -252,8 +286,9 @@ OpenError createFresh(Connection& connection, const fs::path& file) {
   syncPath(draft, O_RDONLY);
   fs::rename(draft, file, ec);
   if (ec) {
+    OpenError error{Failure::Unusable, ec.message()};
     fs::remove(draft, ec);
-    return {Failure::Unusable, ec.message()};
+    return error;
   }
   syncFolderOf(file);
   OpenError error = openExisting(connection, file);
@@ -275,7 +310,8 @@ SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()>
   } else if (error = openExisting(db_, file_); error.failure == Failure::Damaged) {
     const fs::path aside = moveAside(file_, now ? now() : std::time(nullptr), ec);
     if (aside.empty()) {
-      error = {Failure::Unusable, "damaged (" + error.reason + ") and cannot be moved aside: " + ec.message()};
+      error = {Failure::Unusable,
+               "damaged (" + error.reason + ") and cannot be moved aside: " + ec.message()};
     } else {
       logWarning("preferences: " + file_.string() + " is damaged (" + error.reason + "); moved it to " +
                  aside.string() + " and started a fresh store");
@@ -294,33 +330,31 @@ SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()>
 SqlitePreferences::~SqlitePreferences() = default;
 
 void SqlitePreferences::setInt(const std::string& key, int value) {
-  if (db_ && !db_->use(Statement::SetInt).text(1, key).integer(2, value).step(SQLITE_DONE)) {
-    db_->reportFailed("save", key);
-  }
+  if (db_) db_->commit(db_->use(Statement::SetInt).text(1, key).integer(2, value), "save", key);
 }
 
 void SqlitePreferences::setString(const std::string& key, const std::string& value) {
-  if (db_ && !db_->use(Statement::SetText).text(1, key).text(2, value).step(SQLITE_DONE)) {
-    db_->reportFailed("save", key);
-  }
+  if (db_) db_->commit(db_->use(Statement::SetText).text(1, key).text(2, value), "save", key);
 }
 
 bool SqlitePreferences::hasKey(const std::string& key) {
-  return db_ && db_->use(Statement::Has).text(1, key).step(SQLITE_ROW);
+  return db_ && db_->fetch(db_->use(Statement::Has).text(1, key), key);
 }
 
 void SqlitePreferences::deleteKey(const std::string& key) {
-  if (db_ && !db_->use(Statement::Delete).text(1, key).step(SQLITE_DONE)) db_->reportFailed("delete", key);
+  if (db_) db_->commit(db_->use(Statement::Delete).text(1, key), "delete", key);
 }
 
 void SqlitePreferences::deleteAll() {
-  if (db_ && !db_->use(Statement::DeleteAll).step(SQLITE_DONE)) db_->reportFailed("delete", "every key");
+  if (!db_) return;
+  Use clear = db_->use(Statement::DeleteAll);
+  db_->commit(clear, "delete", "every key");
 }
 
 std::optional<int> SqlitePreferences::findInt(const std::string& key) {
   if (!db_) return std::nullopt;
   Use find = db_->use(Statement::Find);
-  if (!find.text(1, key).step(SQLITE_ROW) || find.column(0) != "int") return std::nullopt;
+  if (!db_->fetch(find.text(1, key), key) || find.column(0) != "int") return std::nullopt;
   const sqlite3_int64 value = find.integerColumn(1);
   if (value < INT_MIN || value > INT_MAX) return std::nullopt;
   return static_cast<int>(value);
@@ -329,7 +363,7 @@ std::optional<int> SqlitePreferences::findInt(const std::string& key) {
 std::optional<std::string> SqlitePreferences::findString(const std::string& key) {
   if (!db_) return std::nullopt;
   Use find = db_->use(Statement::Find);
-  if (!find.text(1, key).step(SQLITE_ROW) || find.column(0) != "text") return std::nullopt;
+  if (!db_->fetch(find.text(1, key), key) || find.column(0) != "text") return std::nullopt;
   return std::string(find.column(2));
 }
 

@@ -91,6 +91,17 @@ TEST(DaysFromCivil, MatchesKnownDayNumbers) {
   }
 }
 
+TEST(FromNaiveSeconds, InvertsNaiveSecondsAcrossEdges) {
+  const LocalDateTime cases[] = {
+      {1970, 1, 1, 0, 0, 0},   {1969, 12, 31, 23, 59, 59}, {2000, 2, 29, 12, 30, 1},
+      {2000, 3, 1, 0, 0, 0},   {2026, 12, 31, 23, 59, 0},  {2100, 2, 28, 8, 0, 0},
+      {1600, 3, 1, 0, 0, 0},   {2038, 1, 19, 3, 14, 8},
+  };
+  for (const LocalDateTime& c : cases) {
+    EXPECT_EQ(fromNaiveSeconds(naiveSeconds(c)), c) << format(c, "yyyy-MM-dd HH:mm:ss");
+  }
+}
+
 TEST_F(DateTime, NaiveSecondsIgnoresTheZone) {
   // For UTC+8 the local wall reading is eight hours ahead of Unix time.
   for (std::int64_t t : {std::int64_t{0}, std::int64_t{1577836800}, kLeapDayEvening}) {

@@ -39,6 +39,8 @@ std::int64_t daysFromCivil(int year, int month, int day);
 // daysFromCivil * 86400 + h * 3600 + m * 60 + s: for differences between
 // date-times without zones.
 std::int64_t naiveSeconds(const LocalDateTime& dateTime);
+// The inverse of naiveSeconds.
+LocalDateTime fromNaiveSeconds(std::int64_t seconds);
 
 class WallClock {
  public:

@@ -71,8 +71,7 @@ struct SqliteConnection;  // defined by the SQLite store's source
 class SqlitePreferences final : public PreferencesStore {
  public:
   // `now` stamps the name of a damaged file; the system clock when empty.
-  explicit SqlitePreferences(std::filesystem::path file,
-                             std::function<std::time_t()> now = nullptr);
+  explicit SqlitePreferences(std::filesystem::path file, std::function<std::time_t()> now = nullptr);
   ~SqlitePreferences() override;
 
   const std::filesystem::path& file() const { return file_; }
