@@ -1,0 +1,70 @@
+# velmora_ui_package(TARGET <lib> PACKAGE_DIR <dir> [MEMBERS_DIR <dir>] [NAMESPACE <name>]
+#                    [SOURCES <hand-written .cpp>...])
+# Generates the classes and the binder of a UI package with uigen at build time
+# and builds them (plus SOURCES) into the static library <lib>, linking `ui`.
+# Generated headers are included as "<Package>/UI_<Item>.h"; hand-written members
+# live in MEMBERS_DIR/<Package>/UI_<Item>.members.h.
+#
+# The list of generated files depends on which items are exported, so the JSON
+# files are read at configure time and every change to them re-runs CMake.
+function(velmora_ui_package)
+  cmake_parse_arguments(arg "" "TARGET;PACKAGE_DIR;MEMBERS_DIR;NAMESPACE" "SOURCES" ${ARGN})
+  if(NOT arg_TARGET OR NOT arg_PACKAGE_DIR)
+    message(FATAL_ERROR "velmora_ui_package: TARGET and PACKAGE_DIR are required")
+  endif()
+  set(package_file ${arg_PACKAGE_DIR}/package.json)
+  file(GLOB json_files CONFIGURE_DEPENDS ${arg_PACKAGE_DIR}/*.json)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${json_files})
+
+  file(READ ${package_file} package_text)
+  string(JSON package GET "${package_text}" name)
+  string(JSON item_count LENGTH "${package_text}" items)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${arg_TARGET}_generated)
+  set(generated_sources)
+  set(generated_files)
+  if(item_count GREATER 0)
+    math(EXPR last "${item_count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON item GET "${package_text}" items ${i})
+      set(item_file ${arg_PACKAGE_DIR}/${item}.json)
+      if(NOT EXISTS ${item_file})
+        continue()  # uigen reports it at build time
+      endif()
+      file(READ ${item_file} item_text)
+      string(JSON exported ERROR_VARIABLE no_exported GET "${item_text}" exported)
+      string(JSON kind ERROR_VARIABLE no_kind GET "${item_text}" kind)
+      if(NOT no_exported AND NOT no_kind AND exported AND kind MATCHES "^(component|button|slider|progressBar)$")
+        list(APPEND generated_sources ${out_dir}/${package}/UI_${item}.cpp)
+        list(APPEND generated_files ${out_dir}/${package}/UI_${item}.h ${out_dir}/${package}/UI_${item}.cpp)
+      endif()
+    endforeach()
+  endif()
+  list(APPEND generated_sources ${out_dir}/${package}/${package}Binder.cpp)
+  list(APPEND generated_files ${out_dir}/${package}/${package}Binder.h ${out_dir}/${package}/${package}Binder.cpp)
+
+  set(uigen_arguments --package ${arg_PACKAGE_DIR} --out ${out_dir})
+  set(member_files)
+  if(arg_MEMBERS_DIR)
+    list(APPEND uigen_arguments --members-dir ${arg_MEMBERS_DIR})
+    file(GLOB member_files CONFIGURE_DEPENDS ${arg_MEMBERS_DIR}/${package}/*.members.h)
+  endif()
+  if(arg_NAMESPACE)
+    list(APPEND uigen_arguments --namespace ${arg_NAMESPACE})
+  endif()
+  set(stamp ${out_dir}/${package}.stamp)
+  # Files are rewritten only when their content changes; the stamp always is.
+  add_custom_command(
+    OUTPUT ${stamp}
+    BYPRODUCTS ${generated_files}
+    COMMAND uigen ${uigen_arguments} --stamp ${stamp}
+    DEPENDS uigen ${json_files} ${member_files}
+    COMMENT "Generating the classes of UI package ${package}"
+    VERBATIM)
+
+  add_library(${arg_TARGET} STATIC ${generated_sources} ${arg_SOURCES} ${stamp})
+  target_include_directories(${arg_TARGET} PUBLIC ${out_dir})
+  if(arg_MEMBERS_DIR)
+    target_include_directories(${arg_TARGET} PUBLIC ${arg_MEMBERS_DIR})
+  endif()
+  target_link_libraries(${arg_TARGET} PUBLIC ui velmora_flags)
+endfunction()

@@ -1,0 +1,40 @@
+// Finds installed font files through fontconfig: a face for a requested family
+// that can show Chinese, and the colour emoji face.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace desktop {
+
+struct FontFace {
+  std::string file;
+  int index = 0;       // face index inside a collection file
+  std::string family;  // the installed family name
+};
+
+class FontResolver {
+ public:
+  // Loads the system font configuration; owns it until destroyed.
+  FontResolver();
+  ~FontResolver();
+  FontResolver(const FontResolver&) = delete;
+  FontResolver& operator=(const FontResolver&) = delete;
+
+  // The installed face that best matches `family` and covers Chinese text;
+  // an unknown family gets the best Chinese face. Nullopt when none exists.
+  std::optional<FontFace> textFace(const std::string& family, bool bold = false);
+  // The colour emoji face, or nullopt when it is not installed.
+  std::optional<FontFace> emojiFace();
+
+ private:
+  std::optional<FontFace> match(const std::string& family, bool bold, bool emoji);
+
+  void* config_ = nullptr;  // FcConfig
+  std::map<std::pair<std::string, bool>, std::optional<FontFace>> textCache_;
+  std::optional<std::optional<FontFace>> emojiCache_;
+};
+
+}  // namespace desktop

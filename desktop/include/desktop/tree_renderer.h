@@ -1,0 +1,52 @@
+// Draws a UI tree on a Canvas: every shown object bottom to top (sorting order,
+// then child order) with its transform, alpha and grayed state, and its look
+// primitives, graph shape, text, loader content or movie clip frame.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "desktop/canvas.h"
+#include "ui/component.h"
+#include "ui/graph.h"
+#include "ui/group.h"
+#include "ui/image.h"
+#include "ui/loader.h"
+#include "ui/object.h"
+#include "ui/text_field.h"
+
+namespace desktop {
+
+class TreeRenderer {
+ public:
+  // Borrows the canvas for the renderer's life.
+  explicit TreeRenderer(Canvas& canvas) : canvas_(canvas) {}
+
+  // Folder that loader picture addresses (non-"ui://" URLs naming files) are read from.
+  void setImageRoot(std::filesystem::path root) { imageRoot_ = std::move(root); }
+
+  // Draws `top` and its subtree; `screen` maps the coordinates `top` lives in
+  // (the root's) to output pixels.
+  void draw(const ui::Object& top, const Transform& screen);
+
+ private:
+  void drawObject(const ui::Object& object);
+  void drawContent(const ui::Object& object);
+  void drawLook(const ui::LookData& look, float width, float height, ui::Color tint);
+  void drawPrimitive(const ui::Primitive& primitive, ui::Color tint);
+  void drawGraph(const ui::Graph& graph);
+  void drawTextField(const ui::TextField& field);
+  void drawLoader(const ui::Loader& loader);
+  // The largest font size up to the style's at which the text fits the box.
+  int shrunkSize(const std::string& text, const TextStyle& style, float width, float height, bool wrap);
+
+  Canvas& canvas_;
+  std::filesystem::path imageRoot_;
+  std::unordered_map<std::string, int> shrinkCache_;
+};
+
+// Converts between the toolkit's and the canvas's transform types.
+Transform toTransform(const ui::Affine& affine);
+
+}  // namespace desktop

@@ -1,0 +1,72 @@
+// The game window: SDL2, the root's fixed design size scaled to fit the window
+// (letterboxed; the root is never resized), a steady frame rate, and the mouse
+// fed to the root as touch 0. Closes on the window's close button or Escape.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "desktop/canvas.h"
+#include "desktop/sdl_handles.h"
+#include "desktop/text_renderer.h"
+#include "desktop/tree_renderer.h"
+#include "desktop/viewport.h"
+#include "ui/root.h"
+
+namespace desktop {
+
+struct WindowOptions {
+  std::string title = "Velmora";
+  int width = kDesignWidth;  // initial window size
+  int height = kDesignHeight;
+  int framesPerSecond = 60;
+  ui::Color background{0, 0, 0, 255};  // the bars around the design box
+};
+
+class Window {
+ public:
+  // Opens the window; null without a display, with `error` set to
+  // "no display available: <reason>" (or another reason it failed).
+  static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Frames until close() or the user closes the window: input into `root`,
+  // then `frame` (the app ticks its engine there), then `root` drawn.
+  void run(ui::Root& root, const std::function<void()>& frame);
+  // One frame of run() without pacing; false once the window was asked to close.
+  bool step(ui::Root& root, const std::function<void()>& frame);
+  void close() { open_ = false; }
+  bool isOpen() const { return open_; }
+
+  SDL_Window* sdlWindow() const { return window_.get(); }
+  // Design coordinates -> window pixels for the current window size.
+  const Letterbox& letterbox() const { return letterbox_; }
+  TextRenderer& textRenderer() { return text_; }
+
+ private:
+  struct Private {};
+
+ public:
+  Window(Private, const WindowOptions& options);
+
+ private:
+  void handle(const SDL_Event& event, ui::Root& root);
+  void updateLetterbox(ui::Root& root);
+  void draw(ui::Root& root);
+
+  WindowOptions options_;
+  SdlSubsystem video_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  TextRenderer text_;
+  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<TreeRenderer> tree_;
+  Letterbox letterbox_;
+  bool open_ = true;
+  bool mouseDown_ = false;
+};
+
+}  // namespace desktop

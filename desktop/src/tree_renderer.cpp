@@ -1,0 +1,179 @@
+#include "desktop/tree_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+ui::Color tinted(ui::Color color, ui::Color tint) {
+  const auto mul = [](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((static_cast<int>(a) * b + 127) / 255);
+  };
+  return {mul(color.r, tint.r), mul(color.g, tint.g), mul(color.b, tint.b), mul(color.a, tint.a)};
+}
+
+bool isPackageUrl(const std::string& url) { return url.rfind("ui://", 0) == 0; }
+
+}  // namespace
+
+Transform toTransform(const ui::Affine& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+void TreeRenderer::draw(const ui::Object& top, const Transform& screen) {
+  canvas_.save();
+  canvas_.resetTransform(screen);
+  drawObject(top);
+  canvas_.restore();
+}
+
+void TreeRenderer::drawObject(const ui::Object& object) {
+  if (object.isDisposed() || !object.isShown() || object.alpha() <= 0) return;
+  if (dynamic_cast<const ui::Group*>(&object) != nullptr) return;  // members are drawn as siblings
+  canvas_.save();
+  canvas_.transform(toTransform(object.localTransform()));
+  canvas_.multiplyAlpha(object.alpha());
+  canvas_.setGrayed(object.grayed());
+  drawContent(object);
+  if (const auto* component = dynamic_cast<const ui::Component*>(&object)) {
+    if (component->clipsChildren()) canvas_.clip({0, 0, object.width(), object.height()});
+    for (const auto& child : component->displayOrder()) {
+      if (child) drawObject(*child);
+    }
+  }
+  canvas_.restore();
+}
+
+void TreeRenderer::drawContent(const ui::Object& object) {
+  if (const ui::LookData* look = object.look()) {
+    const bool image = dynamic_cast<const ui::Image*>(&object) != nullptr;
+    drawLook(*look, object.width(), object.height(), image ? object.color() : ui::Color{255, 255, 255, 255});
+  }
+  if (const auto* graph = dynamic_cast<const ui::Graph*>(&object)) drawGraph(*graph);
+  if (const auto* field = dynamic_cast<const ui::TextField*>(&object)) drawTextField(*field);
+  if (const auto* loader = dynamic_cast<const ui::Loader*>(&object)) drawLoader(*loader);
+}
+
+void TreeRenderer::drawLook(const ui::LookData& look, float width, float height, ui::Color tint) {
+  canvas_.save();
+  if (look.width > 0 && look.height > 0)
+    canvas_.transform(Transform::scaling(width / look.width, height / look.height));
+  for (const ui::Primitive& primitive : look.primitives) drawPrimitive(primitive, tint);
+  canvas_.restore();
+}
+
+void TreeRenderer::drawPrimitive(const ui::Primitive& p, ui::Color tint) {
+  if (p.alpha <= 0) return;
+  canvas_.save();
+  canvas_.multiplyAlpha(p.alpha);
+  if (p.rotation != 0) {
+    const float cx = p.x + p.w / 2, cy = p.y + p.h / 2;
+    canvas_.transform(Transform::translation(cx, cy) * Transform::rotation(p.rotation) *
+                      Transform::translation(-cx, -cy));
+  }
+  const SDL_FRect box{p.x, p.y, p.w, p.h};
+  const float lineWidth = p.lineColor ? std::max(p.lineWidth, 1.0f) : 0;
+  switch (p.shape) {
+    case ui::PrimitiveShape::Rect:
+      if (p.fill) canvas_.fillRect(box, tinted(*p.fill, tint), p.radius);
+      if (p.lineColor) canvas_.strokeRect(box, tinted(*p.lineColor, tint), lineWidth, p.radius);
+      break;
+    case ui::PrimitiveShape::Ellipse:
+      if (p.fill) canvas_.fillEllipse(box, tinted(*p.fill, tint));
+      if (p.lineColor) canvas_.strokeEllipse(box, tinted(*p.lineColor, tint), lineWidth);
+      break;
+    case ui::PrimitiveShape::Polygon: {
+      Path points;
+      for (const ui::Point& point : p.points) points.push_back({point.x, point.y});
+      if (p.fill) canvas_.fillPolygon(points, tinted(*p.fill, tint));
+      if (p.lineColor) canvas_.strokePolygon(points, tinted(*p.lineColor, tint), lineWidth);
+      break;
+    }
+    case ui::PrimitiveShape::Text: {
+      TextStyle style;
+      style.font = p.font.empty() ? ui::defaultFont() : p.font;
+      style.pixelSize = static_cast<int>(std::lround(p.size));
+      style.color = tinted(p.color, tint);
+      style.bold = p.bold;
+      style.align = p.align;
+      style.lineSpacing = 0;
+      canvas_.text(p.text, style, box, p.verticalAlign, true);
+      break;
+    }
+  }
+  canvas_.restore();
+}
+
+void TreeRenderer::drawGraph(const ui::Graph& graph) {
+  const ui::GraphData& shape = graph.shape();
+  const SDL_FRect box{0, 0, graph.width(), graph.height()};
+  const float lineWidth = shape.lineColor ? std::max(shape.lineWidth, 1.0f) : 0;
+  switch (shape.shape) {
+    case ui::GraphShape::Empty:
+      break;
+    case ui::GraphShape::Rect:
+      canvas_.fillRect(box, shape.fill, shape.radius);
+      if (shape.lineColor && shape.lineWidth > 0)
+        canvas_.strokeRect(box, *shape.lineColor, lineWidth, shape.radius);
+      break;
+    case ui::GraphShape::Ellipse:
+      canvas_.fillEllipse(box, shape.fill);
+      if (shape.lineColor && shape.lineWidth > 0) canvas_.strokeEllipse(box, *shape.lineColor, lineWidth);
+      break;
+  }
+}
+
+void TreeRenderer::drawTextField(const ui::TextField& field) {
+  const ui::TextData& format = field.format();
+  const std::string text = field.text();
+  if (text.empty()) return;
+  TextStyle style;
+  style.font = field.fontName();
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(field.fontSize())));
+  style.color = field.color();
+  style.bold = format.bold;
+  style.italic = format.italic;
+  style.lineSpacing = format.lineSpacing;
+  style.align = format.align;
+  style.strokeColor = format.strokeColor;
+  style.strokeWidth = static_cast<int>(std::lround(format.strokeWidth));
+  const bool wrap = !format.singleLine && format.autoSize != ui::TextAutoSize::Both;
+  const SDL_FRect box{0, 0, field.width(), field.height()};
+  if (format.autoSize == ui::TextAutoSize::Shrink && box.w > 0 && box.h > 0) {
+    style.pixelSize = shrunkSize(text, style, box.w, box.h, wrap);
+  }
+  canvas_.text(text, style, box, format.verticalAlign, wrap);
+}
+
+int TreeRenderer::shrunkSize(const std::string& text, const TextStyle& style, float width, float height,
+                             bool wrap) {
+  const std::string key = text + "|" + style.font + "|" + std::to_string(style.pixelSize) + "|" +
+                          std::to_string(width) + "x" + std::to_string(height) + (wrap ? "w" : "");
+  if (auto found = shrinkCache_.find(key); found != shrinkCache_.end()) return found->second;
+  if (shrinkCache_.size() > 512) shrinkCache_.clear();
+  TextStyle trial = style;
+  const int wrapWidth = wrap ? static_cast<int>(width) : 0;
+  while (trial.pixelSize > 4) {
+    const TextSize size = canvas_.textRenderer().measure(text, trial, wrapWidth);
+    if (size.width <= width + 0.5f && size.height <= height + 0.5f) break;
+    const float factor = std::min(width / std::max(1, size.width), height / std::max(1, size.height));
+    trial.pixelSize =
+        std::min(trial.pixelSize - 1, static_cast<int>(trial.pixelSize * std::max(factor, 0.5f)));
+  }
+  shrinkCache_.emplace(key, trial.pixelSize);
+  return trial.pixelSize;
+}
+
+void TreeRenderer::drawLoader(const ui::Loader& loader) {
+  if (const auto& content = loader.content()) {
+    drawObject(*content);
+    return;
+  }
+  const std::string& url = loader.url();
+  if (url.empty() || isPackageUrl(url) || imageRoot_.empty()) return;
+  std::error_code ec;
+  const std::filesystem::path file = imageRoot_ / url;
+  if (std::filesystem::is_regular_file(file, ec))
+    canvas_.image(file, {0, 0, loader.width(), loader.height()});
+}
+
+}  // namespace desktop

@@ -1,0 +1,160 @@
+#include "desktop/window.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/packages.h"
+#include "ui/text_field.h"
+
+namespace desktop {
+namespace {
+
+// SDL drivers that need a display server.
+bool needsDisplayServer() {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && *driver != '\0') {
+    return std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0;
+  }
+  return true;
+}
+
+bool hasDisplayServer() {
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
+Window::Window(Private, const WindowOptions& options)
+    : options_(options), video_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), text_(ui::defaultFont()) {}
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+  if (needsDisplayServer() && !hasDisplayServer()) {
+    error = "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+  auto window = std::make_unique<Window>(Private{}, options);
+  if (!window->video_.ok()) {
+    error = std::string("no display available: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN));
+  if (!window->window_) {
+    error = std::string("no display available: cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  window->renderer_.reset(
+      SDL_CreateRenderer(window->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!window->renderer_)
+    window->renderer_.reset(SDL_CreateRenderer(window->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!window->renderer_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  window->canvas_ = std::make_unique<Canvas>(window->renderer_.get(), window->text_);
+  window->tree_ = std::make_unique<TreeRenderer>(*window->canvas_);
+  window->tree_->setImageRoot(ui::Packages::assetsRoot());
+  IMG_Init(IMG_INIT_PNG);
+  return window;
+}
+
+Window::~Window() {
+  tree_.reset();
+  canvas_.reset();
+  renderer_.reset();
+  window_.reset();
+  if (video_.ok()) IMG_Quit();
+}
+
+void Window::updateLetterbox(ui::Root& root) {
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+  letterbox_ = fitLetterbox(outputWidth, outputHeight, root.width(), root.height());
+  // Mouse positions arrive in window units, which differ from output pixels on high-density screens.
+  int windowWidth = outputWidth;
+  int windowHeight = outputHeight;
+  SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
+  const float toWindowX = outputWidth > 0 ? static_cast<float>(windowWidth) / outputWidth : 1;
+  const float toWindowY = outputHeight > 0 ? static_cast<float>(windowHeight) / outputHeight : 1;
+  root.setScreenScale(letterbox_.scale * toWindowX, letterbox_.scale * toWindowY,
+                      letterbox_.offsetX * toWindowX, letterbox_.offsetY * toWindowY);
+}
+
+void Window::handle(const SDL_Event& event, ui::Root& root) {
+  switch (event.type) {
+    case SDL_QUIT:
+      open_ = false;
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_ESCAPE) open_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox(root);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+        mouseDown_ = true;
+        root.touchDown(0, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      // A finger only moves while it touches.
+      if (mouseDown_)
+        root.touchMove(0, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+        mouseDown_ = false;
+        root.touchUp(0, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::draw(ui::Root& root) {
+  canvas_->resetTransform();
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  canvas_->clear(options_.background);
+  tree_->draw(root, letterbox_.transform());
+  SDL_RenderPresent(renderer_.get());
+  canvas_->endFrame();
+}
+
+bool Window::step(ui::Root& root, const std::function<void()>& frame) {
+  if (root.width() <= 0 || root.height() <= 0) root.setSize(kDesignWidth, kDesignHeight, true);
+  updateLetterbox(root);
+  SDL_Event event;
+  while (open_ && SDL_PollEvent(&event) != 0) handle(event, root);
+  if (!open_) return false;
+  if (frame) frame();
+  draw(root);
+  return open_;
+}
+
+void Window::run(ui::Root& root, const std::function<void()>& frame) {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 frameTicks =
+      frequency / static_cast<Uint64>(options_.framesPerSecond > 0 ? options_.framesPerSecond : 60);
+  Uint64 next = SDL_GetPerformanceCounter();
+  while (step(root, frame)) {
+    next += frameTicks;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now < next) {
+      SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
+    } else if (now - next > frameTicks * 4) {
+      next = now;  // far behind (a pause or a slow frame): do not rush to catch up
+    }
+  }
+}
+
+}  // namespace desktop

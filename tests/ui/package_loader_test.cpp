@@ -1,0 +1,396 @@
+// Loading the fixture package, and the errors of broken packages.
+#include "ui/package_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <nlohmann/json.hpp>
+
+#include "engine/temp_dir.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const std::filesystem::path kFixture = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/ui/fixture/UITest";
+
+const ui::ItemData& item(const ui::PackageData& package, const char* name) {
+  const ui::ItemData* found = ui::findItem(package, name);
+  if (!found) throw std::runtime_error(std::string("no item ") + name);
+  return *found;
+}
+
+const ui::ChildData& child(const ui::ItemData& owner, const char* name) {
+  const ui::ChildData* found = ui::findChild(owner, name);
+  if (!found) throw std::runtime_error(std::string("no child ") + name);
+  return *found;
+}
+
+class FixturePackage : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    auto loaded = ui::loadPackage(kFixture, &error);
+    ASSERT_TRUE(loaded) << error;
+    package_ = std::move(*loaded);
+  }
+  ui::PackageData package_;
+};
+
+TEST_F(FixturePackage, KeepsListingOrderAndUrls) {
+  EXPECT_EQ(package_.name, "UITest");
+  std::vector<std::string> names;
+  for (const auto& entry : package_.items) names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Screen", "Button", "Slider1", "Slider1_grip", "ProgressBar1",
+                                             "ListEntry", "Panel", "Tag", "picMask"}));
+  EXPECT_EQ(ui::itemURL(package_, item(package_, "Button")), "ui://t3stpkg0c0be9h");
+  EXPECT_EQ(ui::findItemById(package_, "9ent01"), &item(package_, "ListEntry"));
+  EXPECT_EQ(item(package_, "Slider1").kind, ui::ItemKind::Slider);
+  EXPECT_FALSE(item(package_, "Tag").exported);
+}
+
+TEST_F(FixturePackage, ChildrenInIndexOrderWithKinds) {
+  const auto& screen = item(package_, "Screen");
+  std::vector<std::pair<std::string, ui::ChildKind>> expected = {
+      {"bg", ui::ChildKind::Graph},          {"logo", ui::ChildKind::Image},
+      {"mask", ui::ChildKind::Image},        {"title", ui::ChildKind::Text},
+      {"btnStart", ui::ChildKind::Component}, {"btnBack", ui::ChildKind::Component},
+      {"panel", ui::ChildKind::Component},   {"glist", ui::ChildKind::List},
+      {"glist2", ui::ChildKind::List},       {"loaderIcon", ui::ChildKind::Loader},
+      {"slider", ui::ChildKind::Component},  {"progress", ui::ChildKind::Component},
+      {"clip", ui::ChildKind::MovieClip},    {"virus", ui::ChildKind::Graph},
+      {"grp", ui::ChildKind::Group}};
+  ASSERT_EQ(screen.children.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(screen.children[i].name, expected[i].first) << i;
+    EXPECT_EQ(screen.children[i].kind, expected[i].second) << i;
+  }
+}
+
+TEST_F(FixturePackage, ControllersResolvePagesByNameOrIndex) {
+  const auto& screen = item(package_, "Screen");
+  ASSERT_EQ(screen.controllers.size(), 2u);
+  EXPECT_EQ(screen.controllers[0].selected, 0);
+  EXPECT_EQ(screen.controllers[0].pages[2].id, "2");
+  const ui::ControllerData& mode = screen.controllers[1];
+  EXPECT_EQ(mode.selected, 1);  // written as "night"
+  EXPECT_EQ(mode.pages[1].id, "n1");
+  EXPECT_EQ(ui::findPage(mode, "day"), 0);
+  EXPECT_EQ(ui::findPage(mode, "noon"), -1);
+}
+
+TEST_F(FixturePackage, ItemReferencesByNameAndUrlResolveToTheSameItem) {
+  const auto& screen = item(package_, "Screen");
+  const auto& start = child(screen, "btnStart");
+  const auto& back = child(screen, "btnBack");
+  for (const ui::ChildData* button : {&start, &back}) {
+    EXPECT_EQ(button->item, "Button");
+    EXPECT_EQ(button->url, "ui://t3stpkg0c0be9h");
+    EXPECT_EQ(button->itemKind, ui::ItemKind::Button);
+  }
+  EXPECT_EQ(start.width, 200);  // the item's size when the child gives none
+  EXPECT_EQ(back.width, 160);
+}
+
+TEST_F(FixturePackage, ChildSettingsOverrideTheItemsOwn) {
+  const auto& screen = item(package_, "Screen");
+  const auto& start = child(screen, "btnStart");
+  ASSERT_TRUE(start.button);
+  EXPECT_EQ(start.button->title, "开始");
+  EXPECT_EQ(start.button->sound, "click");  // kept from the item
+  EXPECT_EQ(start.button->downEffect, ui::DownEffect::Scale);
+  ASSERT_TRUE(start.button->click);
+  EXPECT_EQ(start.button->click->controller, "c1");
+  EXPECT_EQ(start.button->click->page, "levels1");
+
+  const auto& slider = child(screen, "slider");
+  ASSERT_TRUE(slider.slider);
+  EXPECT_EQ(slider.slider->value, 75);
+  EXPECT_EQ(slider.slider->max, 100);
+  EXPECT_TRUE(slider.slider->wholeNumbers);
+  const auto& progress = child(screen, "progress");
+  ASSERT_TRUE(progress.progressBar);
+  EXPECT_EQ(progress.progressBar->value, 10);
+  EXPECT_EQ(progress.progressBar->titleType, ui::ProgressTitle::ValueAndMax);
+}
+
+TEST_F(FixturePackage, ImageItemsAreCopiedAsLooks) {
+  const auto& screen = item(package_, "Screen");
+  const auto& mask = child(screen, "mask");
+  ASSERT_TRUE(mask.look);
+  EXPECT_EQ(mask.look->source, "picMask");
+  EXPECT_EQ(mask.url, "ui://t3stpkg0pic0m1");
+  EXPECT_EQ(mask.width, 64);
+  ASSERT_EQ(mask.look->primitives.size(), 2u);
+  EXPECT_EQ(mask.look->primitives[1].text, "😷");
+  EXPECT_EQ(mask.look->primitives[0].lineColor, (ui::Color{0x3a, 0x7b, 0xd5, 0xff}));
+
+  const auto& clip = child(screen, "clip");
+  ASSERT_TRUE(clip.movieClip);
+  ASSERT_EQ(clip.movieClip->frames.size(), 3u);
+  EXPECT_EQ(clip.movieClip->frames[2].look.source, "picMask");
+  EXPECT_FLOAT_EQ(clip.movieClip->frames[1].addDelay, 0.1f);
+
+  const auto& logo = child(screen, "logo");
+  const ui::Primitive& roof = logo.look->primitives[1];
+  EXPECT_EQ(roof.shape, ui::PrimitiveShape::Polygon);
+  EXPECT_EQ(roof.points.size(), 3u);
+  EXPECT_EQ(roof.w, 160);  // the polygon's bounding box
+  EXPECT_EQ(roof.y, 20);
+}
+
+TEST_F(FixturePackage, GearsKeepPagesAndTweens) {
+  const auto& screen = item(package_, "Screen");
+  const auto& panel = child(screen, "panel");
+  ASSERT_EQ(panel.gears.size(), 1u);
+  const ui::GearData& xy = panel.gears[0];
+  EXPECT_EQ(xy.type, ui::GearType::XY);
+  ASSERT_TRUE(xy.tween);
+  EXPECT_FLOAT_EQ(xy.tween->duration, 0.3f);
+  ASSERT_EQ(xy.pages.size(), 3u);
+  EXPECT_EQ(xy.pages[1].page, "levels1");
+  EXPECT_EQ(xy.pages[1].value.x, -300);
+
+  const auto& back = child(screen, "btnBack");
+  ASSERT_EQ(back.gears.size(), 1u);
+  EXPECT_EQ(back.gears[0].type, ui::GearType::Visible);
+  EXPECT_EQ(back.gears[0].pages.size(), 2u);
+
+  const auto& logo = child(screen, "logo");
+  ASSERT_TRUE(logo.gears[0].pages[0].value.look);
+  EXPECT_EQ(logo.gears[0].pages[0].value.look->source, "picMask");
+
+  const auto& title = child(screen, "title");
+  EXPECT_EQ(title.gears[0].pages[1].value.text, "第二章");
+  EXPECT_EQ(title.text->text, "口罩大作战");
+  EXPECT_EQ(title.group, "grp");
+}
+
+TEST_F(FixturePackage, ListsResolveTheirEntries) {
+  const auto& screen = item(package_, "Screen");
+  const auto& glist = child(screen, "glist");
+  ASSERT_TRUE(glist.list);
+  EXPECT_EQ(glist.list->defaultItem, "ui://t3stpkg09ent01");
+  EXPECT_EQ(glist.list->entries.size(), 3u);
+  EXPECT_EQ(glist.list->layout, ui::ListLayout::Row);
+  const auto& glist2 = child(screen, "glist2");
+  ASSERT_EQ(glist2.list->entries.size(), 3u);
+  EXPECT_EQ(glist2.list->entries[0].item, "");
+  EXPECT_EQ(glist2.list->entries[1].item, "ui://t3stpkg0tag0x1");
+  EXPECT_EQ(glist2.list->entries[2].title, "🚪");
+}
+
+TEST_F(FixturePackage, RelationsOfChildrenAndOfTheItem) {
+  const auto& screen = item(package_, "Screen");
+  ASSERT_EQ(screen.relations.size(), 1u);
+  EXPECT_EQ(screen.relations[0].target, ui::RelationTarget::Root);
+  EXPECT_EQ(screen.relations[0].types, (std::vector<ui::RelationType>{ui::RelationType::Size}));
+  const auto& back = child(screen, "btnBack");
+  ASSERT_EQ(back.relations.size(), 1u);
+  EXPECT_EQ(back.relations[0].target, ui::RelationTarget::Parent);
+  EXPECT_EQ(back.relations[0].types[0], ui::RelationType::Right);
+}
+
+TEST_F(FixturePackage, TransitionsKeepEveryItemType) {
+  const auto& screen = item(package_, "Screen");
+  ASSERT_EQ(screen.transitions.size(), 2u);
+  const ui::TransitionData& t0 = screen.transitions[0];
+  EXPECT_TRUE(t0.autoPlay);
+  EXPECT_FLOAT_EQ(t0.autoPlayDelay, 0.5f);
+  std::set<ui::TransitionItemType> types;
+  for (const auto& entry : t0.items) types.insert(entry.type);
+  EXPECT_EQ(types.size(), 10u);
+
+  const auto& moveIn = t0.items[1];
+  EXPECT_EQ(moveIn.type, ui::TransitionItemType::XY);
+  ASSERT_TRUE(moveIn.tween);
+  EXPECT_EQ(moveIn.tween->ease, ui::Ease::BackOut);
+  EXPECT_EQ(moveIn.value.y, -120);
+  EXPECT_EQ(moveIn.end.y, 40);
+
+  const auto& yOnly = t0.items[7];
+  EXPECT_FALSE(yOnly.value.x);
+  EXPECT_EQ(yOnly.value.y, 160);
+
+  const auto& scale = t0.items[4];
+  EXPECT_EQ(scale.tweenRepeat, -1);
+  EXPECT_TRUE(scale.yoyo);
+
+  const auto& page = t0.items[8];
+  EXPECT_EQ(page.target, "");
+  EXPECT_EQ(page.controller, "c1");
+  EXPECT_EQ(page.page, "levels2");
+  const auto& nested = t0.items[10];
+  EXPECT_EQ(nested.transition, "blink");
+  EXPECT_EQ(nested.times, 2);
+  const auto& sound = t0.items[12];
+  EXPECT_EQ(sound.sound, "click");
+  EXPECT_FLOAT_EQ(sound.volume, 0.5f);
+}
+
+// --- Broken packages ---
+
+// A small valid package; each case breaks one thing in it.
+std::map<std::string, Json> validPackage() {
+  std::map<std::string, Json> files;
+  files["package.json"] = Json::parse(R"({"name": "Pkg", "id": "pkg00001", "items": ["Main", "Part", "pic"]})");
+  files["Main.json"] = Json::parse(R"({
+    "id": "main01", "name": "Main", "kind": "component", "exported": true, "size": [100, 100],
+    "controllers": [{"name": "c1", "pages": ["a", "b"]}],
+    "children": [
+      {"name": "n0", "kind": "graph", "graph": {"fill": "#ff0000"}},
+      {"name": "part", "item": "Part", "button": {"click": {"controller": "c1", "page": "b"}},
+       "gears": [{"controller": "c1", "type": "xy", "pages": {"a": [0, 0]}}]},
+      {"name": "clip", "kind": "movieclip", "movieclip": {"frames": [{"look": "pic"}]}},
+      {"name": "grp", "kind": "group"}
+    ],
+    "transitions": [{"name": "t0", "items": [
+      {"time": 0, "target": "n0", "type": "alpha", "value": 1},
+      {"time": 0, "target": "part", "type": "transition", "transition": "flash"}
+    ]}]})");
+  files["Part.json"] = Json::parse(R"({
+    "id": "part01", "name": "Part", "kind": "button", "exported": true, "size": [10, 10],
+    "controllers": [{"name": "button", "pages": ["up", "down"]}],
+    "transitions": [{"name": "flash", "items": []}]})");
+  files["pic.json"] = Json::parse(R"({
+    "id": "pic001", "name": "pic", "kind": "image",
+    "look": {"primitives": [{"shape": "text", "text": "🦠"}]}})");
+  return files;
+}
+
+struct BrokenCase {
+  const char* label;
+  std::function<void(std::map<std::string, Json>&)> breakIt;
+  std::vector<std::string> expected;  // fragments the error must contain
+};
+
+Json& childAt(std::map<std::string, Json>& files, std::size_t index) { return files["Main.json"]["children"][index]; }
+
+const std::vector<BrokenCase>& brokenCases() {
+  static const std::vector<BrokenCase> cases = {
+      {"unknown child kind", [](auto& f) { childAt(f, 0)["kind"] = "sprite"; },
+       {"Main.json", "item \"Main\"", "child 0 \"n0\"", "unknown value \"sprite\""}},
+      {"unknown key", [](auto& f) { childAt(f, 0)["visibel"] = false; },
+       {"Main.json", "child 0 \"n0\"", "unknown key \"visibel\""}},
+      {"duplicate item id", [](auto& f) { f["Part.json"]["id"] = "main01"; },
+       {"Part.json", "item \"Part\"", "duplicate id \"main01\""}},
+      {"bad item id", [](auto& f) { f["Part.json"]["id"] = "Part-1"; }, {"Part.json", "item \"Part\"", "bad id"}},
+      {"missing item reference", [](auto& f) { childAt(f, 1)["item"] = "Nope"; },
+       {"Main.json", "child 1", "no item \"Nope\""}},
+      {"url of a missing item", [](auto& f) { childAt(f, 1)["item"] = "ui://pkg00001zzzz99"; },
+       {"Main.json", "child 1", "no item for URL"}},
+      {"bad colour", [](auto& f) { childAt(f, 0)["graph"]["fill"] = "#12345"; },
+       {"Main.json", "child 0 \"n0\"", "graph: fill", "bad colour \"#12345\""}},
+      {"bad element name", [](auto& f) { childAt(f, 0)["name"] = "n-0"; },
+       {"Main.json", "child 0", "\"n-0\" is not a valid identifier"}},
+      {"duplicate child name", [](auto& f) { childAt(f, 2)["name"] = "n0"; },
+       {"Main.json", "child 2", "duplicate name \"n0\""}},
+      {"gear on a missing page", [](auto& f) { childAt(f, 1)["gears"][0]["pages"] = Json::parse(R"({"c": [1, 1]})"); },
+       {"Main.json", "child 1 \"part\"", "gear 0", "has no page \"c\""}},
+      {"gear on a missing controller", [](auto& f) { childAt(f, 1)["gears"][0]["controller"] = "c9"; },
+       {"Main.json", "child 1 \"part\"", "no controller \"c9\""}},
+      {"colour gear on a button", [](auto& f) { childAt(f, 1)["gears"][0]["type"] = "color"; },
+       {"Main.json", "child 1 \"part\"", "not possible for this kind of child"}},
+      {"click on a missing page", [](auto& f) { childAt(f, 1)["button"]["click"]["page"] = "z"; },
+       {"Main.json", "child 1 \"part\"", "click", "has no page \"z\""}},
+      {"transition item on a missing child",
+       [](auto& f) { f["Main.json"]["transitions"][0]["items"][0]["target"] = "ghost"; },
+       {"Main.json", "transition \"t0\"", "item 0", "no child \"ghost\""}},
+      {"transition item on a missing page",
+       [](auto& f) {
+         f["Main.json"]["transitions"][0]["items"][0] =
+             Json::parse(R"({"type": "controller", "controller": "c1", "page": "q"})");
+       },
+       {"Main.json", "transition \"t0\"", "item 0", "has no page \"q\""}},
+      {"controller of a child item",
+       [](auto& f) {
+         f["Main.json"]["transitions"][0]["items"][0] =
+             Json::parse(R"({"target": "part", "type": "controller", "controller": "button", "page": "over"})");
+       },
+       {"Main.json", "item 0", "has no page \"over\""}},
+      {"missing child transition", [](auto& f) { f["Main.json"]["transitions"][0]["items"][1]["transition"] = "x"; },
+       {"Main.json", "item 1", "no transition \"x\" in \"Part\""}},
+      {"animation of a graph",
+       [](auto& f) {
+         f["Main.json"]["transitions"][0]["items"][0] =
+             Json::parse(R"({"target": "n0", "type": "animation", "value": {"playing": true}})");
+       },
+       {"Main.json", "item 0", "names a movie clip"}},
+      {"selected page out of range", [](auto& f) { f["Main.json"]["controllers"][0]["selected"] = 2; },
+       {"Main.json", "controller \"c1\"", "no such page 2"}},
+      {"group that is no group", [](auto& f) { childAt(f, 0)["group"] = "clip"; },
+       {"Main.json", "child \"n0\"", "\"clip\" is not a group"}},
+      {"look naming a missing image", [](auto& f) { childAt(f, 2)["movieclip"]["frames"][0]["look"] = "nope"; },
+       {"Main.json", "child 2 \"clip\"", "frame 0", "no image item \"nope\""}},
+      {"items holding each other",
+       [](auto& f) { f["Part.json"]["children"] = Json::parse(R"([{"name": "back", "item": "Main"}])"); },
+       {"item \"", "items create each other"}},
+      {"list entry without an item",
+       [](auto& f) { childAt(f, 3) = Json::parse(R"({"name": "l", "kind": "list", "list": {"entries": 2}})"); },
+       {"Main.json", "child 3 \"l\"", "entry 0", "no \"defaultItem\""}},
+      {"name differs from the file", [](auto& f) { f["Part.json"]["name"] = "Parts"; },
+       {"Part.json", "item \"Part\"", "differs from the file name"}},
+      {"unknown item kind", [](auto& f) { f["Part.json"]["kind"] = "window"; },
+       {"Part.json", "item \"Part\"", "unknown value \"window\""}},
+  };
+  return cases;
+}
+
+void writePackage(const testing_support::TempDir& dir, const std::map<std::string, Json>& files) {
+  for (const auto& [name, json] : files) dir.write(name, json.dump(2));
+}
+
+TEST(BrokenPackage, TheValidBaseLoads) {
+  testing_support::TempDir dir;
+  writePackage(dir, validPackage());
+  std::string error;
+  EXPECT_TRUE(ui::loadPackage(dir.path(), &error)) << error;
+}
+
+TEST(BrokenPackage, EachErrorNamesFileItemAndElement) {
+  for (const BrokenCase& broken : brokenCases()) {
+    SCOPED_TRACE(broken.label);
+    testing_support::TempDir dir;
+    auto files = validPackage();
+    broken.breakIt(files);
+    writePackage(dir, files);
+    std::string error;
+    EXPECT_FALSE(ui::loadPackage(dir.path(), &error));
+    for (const std::string& fragment : broken.expected) {
+      EXPECT_NE(error.find(fragment), std::string::npos) << "missing \"" << fragment << "\" in: " << error;
+    }
+  }
+}
+
+TEST(BrokenPackage, FileProblemsAreReportedNotThrown) {
+  struct FileCase {
+    const char* label;
+    std::function<void(const testing_support::TempDir&)> breakIt;
+    std::string expected;
+  };
+  std::vector<FileCase> cases = {
+      {"truncated JSON", [](const auto& dir) { dir.write("Part.json", "{\"id\": \"part01\", "); },
+       "Part.json: not valid JSON"},
+      {"listed file missing", [](const auto& dir) { std::filesystem::remove(dir.path() / "pic.json"); },
+       "pic.json: cannot read the file"},
+      {"file not listed", [](const auto& dir) { dir.write("Extra.json", "{}"); }, "Extra.json: not listed"},
+      {"no package.json", [](const auto& dir) { std::filesystem::remove(dir.path() / "package.json"); },
+       "package.json: cannot read the file"},
+      {"package.json not an object", [](const auto& dir) { dir.write("package.json", "[1, 2]"); },
+       "package.json: expected an object"},
+  };
+  for (const FileCase& broken : cases) {
+    SCOPED_TRACE(broken.label);
+    testing_support::TempDir dir;
+    writePackage(dir, validPackage());
+    broken.breakIt(dir);
+    std::string error;
+    EXPECT_FALSE(ui::loadPackage(dir.path(), &error));
+    EXPECT_NE(error.find(broken.expected), std::string::npos) << error;
+  }
+  EXPECT_FALSE(ui::loadPackage("/nonexistent/velmora/package", nullptr));
+}
+
+}  // namespace

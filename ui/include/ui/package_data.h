@@ -1,0 +1,423 @@
+// The in-memory model of a UI package: items, their page selectors, children,
+// page-dependent settings, relations, transitions and looks (docs/ui-package-format.md).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// "#rrggbb" or "#rrggbbaa" in the files.
+struct Color {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 255;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+struct Point {
+  float x = 0;
+  float y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// Easing curves of tweens; "linear", "quadIn", "quadOut", ... in the files.
+enum class Ease {
+  Linear,
+  SineIn, SineOut, SineInOut,
+  QuadIn, QuadOut, QuadInOut,
+  CubicIn, CubicOut, CubicInOut,
+  BackIn, BackOut, BackInOut,
+  ElasticOut,
+  BounceOut,
+};
+
+struct TweenData {
+  float duration = 0.3f;  // seconds
+  Ease ease = Ease::QuadOut;
+  float delay = 0;        // seconds
+};
+
+// --- Looks: pictures made of primitives (there is no bitmap art) ---
+
+enum class PrimitiveShape { Rect, Ellipse, Polygon, Text };
+
+struct Primitive {
+  PrimitiveShape shape = PrimitiveShape::Rect;
+  float x = 0;  // box in the look's coordinates
+  float y = 0;
+  float w = 0;
+  float h = 0;
+  std::optional<Color> fill;       // none: not filled
+  std::optional<Color> lineColor;  // none: no outline
+  float lineWidth = 0;
+  float radius = 0;                // rect corner radius
+  float rotation = 0;              // degrees, clockwise around the box centre
+  float alpha = 1;
+  std::vector<Point> points;       // polygon corners in the look's coordinates
+  // Text (emoji glyphs are text too): drawn inside the box.
+  std::string text;
+  float size = 24;                 // font size
+  Color color{0, 0, 0, 255};
+  bool bold = false;
+  HAlign align = HAlign::Center;
+  VAlign verticalAlign = VAlign::Middle;
+  std::string font;                // empty: the default font
+};
+
+struct LookData {
+  // The look's design box. When set (> 0) the primitives are scaled from it to
+  // the owner's size; when 0 they are drawn unscaled in the owner's coordinates.
+  float width = 0;
+  float height = 0;
+  std::vector<Primitive> primitives;
+  std::string source;  // name of the image item it was copied from, or empty
+};
+
+// --- Per-kind settings ---
+
+enum class GraphShape { Empty, Rect, Ellipse };
+
+struct GraphData {
+  GraphShape shape = GraphShape::Rect;
+  Color fill{255, 255, 255, 255};
+  std::optional<Color> lineColor;
+  float lineWidth = 0;
+  float radius = 0;  // rect corner radius
+};
+
+enum class TextAutoSize { None, Both, Height, Shrink };
+
+struct TextData {
+  std::string text;
+  std::string font;  // empty: the default font
+  float fontSize = 24;
+  Color color{0, 0, 0, 255};
+  HAlign align = HAlign::Left;
+  VAlign verticalAlign = VAlign::Top;
+  bool bold = false;
+  bool italic = false;
+  bool singleLine = false;
+  TextAutoSize autoSize = TextAutoSize::Both;
+  float lineSpacing = 3;
+  std::optional<Color> strokeColor;
+  float strokeWidth = 0;
+};
+
+enum class LoaderFill { None, Scale, ScaleMatchHeight, ScaleMatchWidth, ScaleFree, ScaleNoBorder };
+
+struct LoaderData {
+  std::string url;  // "ui://<packageId><itemId>" or "ui://<Package>/<Item>", or empty
+  HAlign align = HAlign::Left;
+  VAlign verticalAlign = VAlign::Top;
+  LoaderFill fill = LoaderFill::None;
+  bool shrinkOnly = false;
+  bool autoSize = false;
+};
+
+enum class ListLayout { Column, Row, FlowHorizontal, FlowVertical };
+enum class Overflow { Visible, Hidden, Scroll };
+enum class ScrollDirection { Vertical, Horizontal, Both };
+
+struct ListEntryData {
+  std::string item;  // empty: the list's default item; else a URL (resolved by the loader)
+  std::string name;  // element name of the entry object, may be empty
+  std::optional<std::string> title;  // for button entries
+  std::optional<std::string> icon;   // for button entries
+};
+
+struct ListData {
+  std::string defaultItem;  // URL of the entry item, resolved by the loader; may be empty
+  std::vector<ListEntryData> entries;  // the entries the package puts in the list
+  ListLayout layout = ListLayout::Column;
+  float lineGap = 0;
+  float columnGap = 0;
+  int lineCount = 0;    // flow layouts: items per line; 0 = as many as fit
+  HAlign align = HAlign::Left;
+  VAlign verticalAlign = VAlign::Top;
+  Overflow overflow = Overflow::Visible;
+  ScrollDirection scroll = ScrollDirection::Vertical;
+  bool selectionSingle = false;  // clicking an entry selects it
+};
+
+struct MovieFrame {
+  LookData look;
+  float addDelay = 0;  // seconds added to the interval after this frame
+};
+
+struct MovieClipData {
+  std::vector<MovieFrame> frames;
+  float interval = 0.1f;  // seconds per frame
+  float repeatDelay = 0;  // seconds at the end of each round
+  bool swing = false;     // play forward then backward
+  bool playing = true;
+  int frame = 0;
+};
+
+// A click that selects a page of a page selector of the component holding the button.
+struct ControllerActionData {
+  std::string controller;
+  std::string page;
+};
+
+enum class ButtonMode { Common, Check, Radio };
+enum class DownEffect { None, Dark, Scale };
+
+struct ButtonData {
+  ButtonMode mode = ButtonMode::Common;
+  std::string title;
+  std::string icon;  // loader url for the "icon" child
+  bool selected = false;
+  std::string sound;  // clip name played on click, may be empty
+  float soundVolume = 1;
+  DownEffect downEffect = DownEffect::None;
+  float downEffectValue = 0.8f;
+  std::optional<ControllerActionData> click;  // only on children
+};
+
+enum class ProgressTitle { Percent, ValueAndMax, Value, Max };
+
+struct SliderData {
+  float min = 0;
+  float max = 100;
+  float value = 50;
+  bool wholeNumbers = false;
+  bool changeOnClick = true;
+  ProgressTitle titleType = ProgressTitle::Percent;
+};
+
+struct ProgressBarData {
+  float min = 0;
+  float max = 100;
+  float value = 50;
+  ProgressTitle titleType = ProgressTitle::Percent;
+  bool reverse = false;
+};
+
+// --- Page selectors ---
+
+struct PageData {
+  std::string name;
+  std::string id;  // defaults to the page index as text
+};
+
+struct ControllerData {
+  std::string name;
+  std::vector<PageData> pages;  // at least one
+  int selected = 0;             // page index
+};
+
+// --- Page-dependent settings of a child ---
+
+enum class GearType {
+  Visible,  // shown on the listed pages only
+  XY,       // x, y
+  Size,     // width, height, scaleX, scaleY
+  Alpha,    // alpha
+  Color,    // graph fill, text colour, image tint
+  Look,     // look of an image or of a component child
+  Text,     // text of a text field, title of a button
+  Icon,     // url of a loader, icon of a button
+};
+
+// One page's value; the members that `GearData::type` uses are set.
+struct GearValue {
+  std::optional<float> x, y;
+  std::optional<float> width, height;
+  std::optional<float> scaleX, scaleY;
+  std::optional<float> alpha;
+  std::optional<Color> color;
+  std::optional<LookData> look;
+  std::optional<std::string> text;
+  std::optional<std::string> icon;
+};
+
+struct GearPage {
+  std::string page;  // page name
+  GearValue value;
+};
+
+struct GearData {
+  std::string controller;  // a page selector of the item holding the child
+  GearType type = GearType::XY;
+  // Visible: the pages on which the child is shown (values unused). Others:
+  // the value per listed page; a page not listed restores the child's own value.
+  std::vector<GearPage> pages;
+  std::optional<TweenData> tween;  // XY, Size, Alpha, Color only
+};
+
+// --- Relations ---
+
+enum class RelationType {
+  Width,   // keep the width difference to the target
+  Height,
+  Size,    // both
+  Left,    // keep the distance to the target's left edge
+  Right,   // ... right edge
+  Center,  // ... horizontal centre
+  Top,
+  Bottom,
+  Middle,  // ... vertical centre
+};
+
+enum class RelationTarget { Parent, Root, Sibling };
+
+struct RelationData {
+  RelationTarget target = RelationTarget::Parent;
+  std::string sibling;  // element name when target == Sibling
+  std::vector<RelationType> types;
+};
+
+// --- Transitions ---
+
+enum class TransitionItemType { Visible, XY, Size, Scale, Alpha, Rotation, Controller, Transition, Animation, Sound };
+
+// A value of a timeline item; the members that the item's type uses are set
+// (an unset x or y of an xy item leaves that coordinate as it is).
+struct TransitionValue {
+  std::optional<float> x, y;          // XY
+  std::optional<float> width, height; // Size
+  std::optional<float> scaleX, scaleY;// Scale
+  std::optional<float> alpha;         // Alpha
+  std::optional<float> rotation;      // Rotation, degrees
+  std::optional<bool> visible;        // Visible
+  std::optional<bool> playing;        // Animation
+  std::optional<int> frame;           // Animation; -1 or unset: keep the frame
+};
+
+struct TransitionItemData {
+  float time = 0;      // seconds from the start of the transition
+  std::string target;  // child element name; empty: the component itself
+  TransitionItemType type = TransitionItemType::Visible;
+  TransitionValue value;             // the value at `time` (start value of a tween)
+  std::optional<TweenData> tween;    // XY, Size, Scale, Alpha, Rotation only
+  TransitionValue end;               // end value of the tween
+  int tweenRepeat = 0;               // extra rounds of the tween; -1 = endless
+  bool yoyo = false;
+  std::string controller;            // Controller: page selector of the target
+  std::string page;                  // Controller: page name
+  std::string transition;            // Transition: transition name of the target
+  int times = 1;                     // Transition: times to play (-1 = endless)
+  std::string sound;                 // Sound: clip name
+  float volume = 1;                  // Sound
+  std::string label;                 // optional name of the item
+};
+
+struct TransitionData {
+  std::string name;
+  bool autoPlay = false;
+  int autoPlayTimes = 1;  // -1 = endless
+  float autoPlayDelay = 0;
+  std::vector<TransitionItemData> items;  // in file order (times need not be sorted)
+};
+
+// --- Children ---
+
+enum class ChildKind { Image, Graph, Text, Loader, List, Group, MovieClip, Component };
+
+enum class ItemKind { Component, Button, Slider, ProgressBar, Image };
+
+struct ChildData {
+  std::string name;  // element name, unique in the item
+  ChildKind kind = ChildKind::Graph;
+  // Item reference (kind Component, or Image for an image item): `item` is the
+  // item name when it is an item of the same package, empty otherwise; `url` is
+  // always the full "ui://<packageId><itemId>" (or the URL as written for
+  // another package's item); `itemKind` the referenced item's kind (only known
+  // for items of the same package, Component otherwise).
+  std::string item;
+  std::string url;
+  ItemKind itemKind = ItemKind::Component;
+
+  float x = 0;
+  float y = 0;
+  float width = 0;   // defaults to the item's or the look's size
+  float height = 0;
+  float pivotX = 0;
+  float pivotY = 0;
+  bool pivotAsAnchor = false;
+  float scaleX = 1;
+  float scaleY = 1;
+  float rotation = 0;  // degrees
+  float alpha = 1;
+  bool visible = true;
+  bool touchable = true;
+  bool grayed = false;
+  bool draggable = false;
+  int sortingOrder = 0;
+  std::string group;  // name of a group child of the same item, or empty
+  std::string data;   // free text for game code
+
+  // Per kind (set for that kind only).
+  std::optional<LookData> look;          // Image: its picture (an image item's look copied);
+                                         // Component: optional override of the item's look
+  std::optional<GraphData> graph;        // Graph
+  std::optional<TextData> text;          // Text
+  std::optional<LoaderData> loader;      // Loader
+  std::optional<ListData> list;          // List
+  std::optional<MovieClipData> movieClip;// MovieClip
+  // Component children of button / slider / progress bar items: the item's
+  // settings with the child's overrides applied.
+  std::optional<ButtonData> button;
+  std::optional<SliderData> slider;
+  std::optional<ProgressBarData> progressBar;
+
+  std::vector<GearData> gears;
+  std::vector<RelationData> relations;
+};
+
+// --- Items and the package ---
+
+struct ItemData {
+  std::string id;    // 4 to 12 lower-case letters and digits
+  std::string name;
+  ItemKind kind = ItemKind::Component;
+  bool exported = false;
+  float width = 0;
+  float height = 0;
+  float pivotX = 0;
+  float pivotY = 0;
+  bool pivotAsAnchor = false;
+  bool opaque = true;  // empty areas are hit by touches
+  Overflow overflow = Overflow::Visible;
+  ScrollDirection scroll = ScrollDirection::Vertical;
+  std::optional<LookData> look;  // the component's own picture (under the children); an image item's picture
+
+  std::vector<ControllerData> controllers;  // index order
+  std::vector<ChildData> children;          // index order (bottom to top)
+  std::vector<RelationData> relations;      // the item itself to its parent or the root
+  std::vector<TransitionData> transitions;  // index order
+
+  std::optional<ButtonData> button;            // kind Button
+  std::optional<SliderData> slider;            // kind Slider
+  std::optional<ProgressBarData> progressBar;  // kind ProgressBar
+
+  std::string file;  // the file it was read from, for messages
+};
+
+struct PackageData {
+  std::string name;
+  std::string id;
+  std::vector<ItemData> items;  // in the order of package.json
+};
+
+// Lookups; the returned pointers live as long as the package is not changed.
+const ItemData* findItem(const PackageData& package, std::string_view name);
+const ItemData* findItemById(const PackageData& package, std::string_view id);
+const ChildData* findChild(const ItemData& item, std::string_view name);
+const ControllerData* findController(const ItemData& item, std::string_view name);
+const TransitionData* findTransition(const ItemData& item, std::string_view name);
+// Page index by name, -1 when missing.
+int findPage(const ControllerData& controller, std::string_view name);
+
+// "ui://" + package id + item id.
+std::string itemURL(const PackageData& package, const ItemData& item);
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+// ui::Packages (the registry of added UI packages and item creation) and
+// ui::ObjectFactory (classes registered for item URLs).
+//
+// Creating an item: the factory makes the registered class (or the default
+// kind object); the toolkit builds it from the package (size and pivot, page
+// selectors, children in index order, each inner component complete with its
+// own onConstruct, relations, transitions, pages applied); the kind setup
+// runs (button, slider, progress bar); onConstruct runs last, once; then
+// transitions set to play by themselves start.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/package_data.h"
+
+namespace ui {
+
+class Object;
+
+class Packages {
+ public:
+  static void setAssetsRoot(std::filesystem::path root);
+  static const std::filesystem::path& assetsRoot();
+  // Loads <assetsRoot>/ui/<name>/; again: no change. False + error log when missing or invalid.
+  static bool addPackage(const std::string& name);
+  // Adds an in-memory package (tests, tools); replaces one of the same name.
+  static void addPackage(PackageData package);
+  static bool hasPackage(const std::string& name);
+  // Valid until the package is replaced or removed.
+  static const PackageData* package(const std::string& name);
+  // For tests.
+  static void removeAll();
+
+  // Null when the package is not added or has no such item (a missing item also logs).
+  static std::shared_ptr<Object> createObject(const std::string& package, const std::string& item);
+  // "ui://<packageId><itemId>" or "ui://<Package>/<Item>".
+  static std::shared_ptr<Object> createObjectFromURL(const std::string& url);
+  // The package and item of a URL, or nulls.
+  static std::pair<const PackageData*, const ItemData*> findURL(const std::string& url);
+};
+
+class ObjectFactory {
+ public:
+  using Creator = std::function<std::shared_ptr<Object>()>;
+  // Again for the same URL replaces the creator; applies to packages added before.
+  static void setExtension(const std::string& url, Creator creator);
+  static std::size_t extensionCount();
+  // URLs in the order first registered.
+  static std::vector<std::string> extensionOrder();
+  static void clearExtensions();
+  // The registered class for `url`, or the default object of `kind`.
+  static std::shared_ptr<Object> create(const std::string& url, ItemKind kind);
+};
+
+}  // namespace ui

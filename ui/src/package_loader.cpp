@@ -1,0 +1,190 @@
+// Loads a UI package folder: package.json, then every listed item file in two
+// passes (headers, then bodies that refer to other items).
+#include "ui/package_loader.h"
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/json.h"
+#include "package_reader.h"
+
+namespace ui {
+
+namespace detail {
+
+namespace {
+
+Json readJsonFile(const std::filesystem::path& path, const Where& where) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) fail(where, "cannot read the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::optional<Json> json = engine::parseJson(text.str());
+  if (!json) fail(where, "not valid JSON");
+  return std::move(*json);
+}
+
+struct PackageFile {
+  std::string name;
+  std::string id;
+  std::vector<std::string> items;
+};
+
+PackageFile readPackageFile(const std::filesystem::path& dir) {
+  Where where("package.json");
+  Json json = readJsonFile(dir / "package.json", where);
+  Fields fields(json, where);
+  PackageFile file;
+  file.name = fields.requiredText("name");
+  if (!isIdentifier(file.name)) fail(where / "name", inQuotes(file.name) + " is not a valid identifier");
+  file.id = fields.requiredText("id");
+  if (!isValidId(file.id)) fail(where / "id", "bad id " + inQuotes(file.id) + " (4 to 12 lower-case letters and digits)");
+  const Json& items = fields.required("items");
+  if (!items.is_array()) fail(where / "items", "expected a list of item names");
+  std::set<std::string> seen;
+  for (const Json& item : items) {
+    file.items.push_back(textOf(item, where / "items"));
+    if (!seen.insert(file.items.back()).second) fail(where / "items", "item " + inQuotes(file.items.back()) + " listed twice");
+  }
+  fields.finish();
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string fileName = entry.path().filename().string();
+    if (entry.path().extension() != ".json" || fileName == "package.json") continue;
+    if (!seen.contains(entry.path().stem().string())) fail(Where(fileName), "not listed in package.json");
+  }
+  return file;
+}
+
+Where itemWhere(const std::string& fileName, const std::string& itemName) {
+  return Where(fileName) / ("item " + inQuotes(itemName));
+}
+
+// Items of this package that creating `item` creates: component children and list entries.
+std::vector<std::string> itemsCreatedBy(const ItemData& item, const PackageData& package) {
+  std::vector<std::string> result;
+  auto addURL = [&](const std::string& url) {
+    std::string prefix = "ui://" + package.id;
+    if (!url.starts_with(prefix)) return;
+    if (const ItemData* target = findItemById(package, std::string_view(url).substr(prefix.size()))) {
+      result.push_back(target->name);
+    }
+  };
+  for (const ChildData& child : item.children) {
+    if (child.kind == ChildKind::Component && !child.item.empty()) result.push_back(child.item);
+    if (!child.list) continue;
+    for (const ListEntryData& entry : child.list->entries) addURL(entry.item.empty() ? child.list->defaultItem : entry.item);
+  }
+  return result;
+}
+
+// Fails when an item ends up creating itself, through children or list entries.
+void checkNoCycles(const PackageData& package) {
+  enum class State { New, Open, Done };
+  std::map<std::string, State> states;
+  std::function<void(const ItemData&, std::vector<std::string>&)> visit = [&](const ItemData& item,
+                                                                              std::vector<std::string>& path) {
+    states[item.name] = State::Open;
+    path.push_back(item.name);
+    for (const std::string& name : itemsCreatedBy(item, package)) {
+      if (states[name] == State::Open) {
+        std::string loop;
+        for (const std::string& step : path) loop += step + " > ";
+        fail(itemWhere(item.file, item.name), "items create each other: " + loop + name);
+      }
+      if (states[name] == State::New) visit(*findItem(package, name), path);
+    }
+    path.pop_back();
+    states[item.name] = State::Done;
+  };
+  for (const ItemData& item : package.items) {
+    std::vector<std::string> path;
+    if (states[item.name] == State::New) visit(item, path);
+  }
+}
+
+}  // namespace
+
+const ItemData* PackageIndex::byName(std::string_view name) const {
+  for (const ItemData& item : headers_) {
+    if (item.name == name) return &item;
+  }
+  return nullptr;
+}
+
+const ItemData* PackageIndex::byId(std::string_view id) const {
+  for (const ItemData& item : headers_) {
+    if (item.id == id) return &item;
+  }
+  return nullptr;
+}
+
+PackageIndex::Reference PackageIndex::resolve(const std::string& reference, const Where& where) const {
+  if (reference.starts_with("ui://")) {
+    checkURL(reference, where);
+    std::string_view rest = std::string_view(reference).substr(5);
+    if (rest.starts_with(id_)) return {byId(rest.substr(id_.size())), reference};
+    return {nullptr, reference};
+  }
+  const ItemData* item = byName(reference);
+  if (!item) fail(where, "no item " + inQuotes(reference) + " in package " + inQuotes(name_));
+  return {item, urlOf(*item)};
+}
+
+void PackageIndex::checkURL(const std::string& url, const Where& where) const {
+  if (url.empty()) return;
+  if (!url.starts_with("ui://") || url.size() <= 5) fail(where, "bad URL " + inQuotes(url) + " (expected ui://...)");
+  std::string_view rest = std::string_view(url).substr(5);
+  if (rest.starts_with(id_) && !byId(rest.substr(id_.size()))) {
+    fail(where, "no item for URL " + inQuotes(url) + " in package " + inQuotes(name_));
+  }
+}
+
+LookData PackageIndex::imageLook(const std::string& name, const Where& where) const {
+  const ItemData* item = byName(name);
+  if (!item || item->kind != ItemKind::Image) fail(where, "no image item " + inQuotes(name));
+  LookData look = *item->look;
+  look.source = name;
+  return look;
+}
+
+PackageData load(const std::filesystem::path& dir) {
+  PackageFile file = readPackageFile(dir);
+  std::vector<Json> documents;
+  std::vector<ItemData> headers;
+  std::set<std::string> ids;
+  for (const std::string& name : file.items) {
+    std::string fileName = name + ".json";
+    documents.push_back(readJsonFile(dir / fileName, Where(fileName)));
+    headers.push_back(readItemHeader(documents.back(), itemWhere(fileName, name)));
+    ItemData& header = headers.back();
+    header.file = fileName;
+    if (header.name != name) fail(itemWhere(fileName, name) / "name", "differs from the file name");
+    if (!ids.insert(header.id).second) fail(itemWhere(fileName, name) / "id", "duplicate id " + inQuotes(header.id));
+  }
+
+  PackageIndex index(file.name, file.id, headers);
+  PackageData package{file.name, file.id, {}};
+  for (std::size_t i = 0; i < headers.size(); ++i) {
+    ItemData item = headers[i];
+    readItemBody(documents[i], itemWhere(item.file, item.name), index, item);
+    package.items.push_back(std::move(item));
+  }
+  checkNoCycles(package);
+  return package;
+}
+
+}  // namespace detail
+
+std::optional<PackageData> loadPackage(const std::filesystem::path& dir, std::string* error) {
+  try {
+    return detail::load(dir);
+  } catch (const std::exception& failure) {
+    if (error) *error = (dir / "").string() + failure.what();
+  }
+  return std::nullopt;
+}
+
+}  // namespace ui

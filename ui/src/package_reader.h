@@ -1,0 +1,80 @@
+// The parts of the package loader: item headers (first pass), then bodies with
+// children, gears, relations and transitions resolved against every header.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "package_fields.h"
+#include "ui/package_data.h"
+
+namespace ui::detail {
+
+// The headers of every item of the package (first pass), for references.
+class PackageIndex {
+ public:
+  PackageIndex(std::string packageName, std::string packageId, const std::vector<ItemData>& headers)
+      : name_(std::move(packageName)), id_(std::move(packageId)), headers_(headers) {}
+
+  const std::string& id() const { return id_; }
+  const ItemData* byName(std::string_view name) const;
+  const ItemData* byId(std::string_view id) const;
+  std::string urlOf(const ItemData& item) const { return "ui://" + id_ + item.id; }
+
+  struct Reference {
+    const ItemData* item = nullptr;  // null: an item of another package
+    std::string url;
+  };
+  // An item name of this package or a "ui://" URL; fails naming `where`.
+  Reference resolve(const std::string& reference, const Where& where) const;
+  // Empty, or a "ui://" URL that resolves when it is of this package.
+  void checkURL(const std::string& url, const Where& where) const;
+  // An image item's look by item name.
+  LookData imageLook(const std::string& name, const Where& where) const;
+
+ private:
+  std::string name_;
+  std::string id_;
+  const std::vector<ItemData>& headers_;
+};
+
+// What the readers of one item need.
+struct ItemContext {
+  const PackageIndex& index;
+  const ItemData& header;  // the item being read (controllers, transitions' names)
+};
+
+// Looks: an object, or the name of an image item (resolved through `index`,
+// which may be null where references are not allowed).
+LookData readLook(const Json& value, const Where& where, const PackageIndex* index);
+
+ButtonData readButton(const Json& value, const Where& where, const ButtonData& base);
+SliderData readSlider(const Json& value, const Where& where, const SliderData& base);
+ProgressBarData readProgressBar(const Json& value, const Where& where, const ProgressBarData& base);
+
+// First pass: everything that does not refer to other items.
+ItemData readItemHeader(const Json& document, const Where& where);
+// Second pass: look, children, relations, transitions of `item` (a copy of its header).
+void readItemBody(const Json& document, const Where& where, const PackageIndex& index, ItemData& item);
+
+// Settings blocks of the plain kinds.
+GraphData readGraph(const Json& value, const Where& where);
+TextData readTextData(const Json& value, const Where& where);
+LoaderData readLoader(const Json& value, const Where& where, const PackageIndex& index);
+ListData readList(const Json& value, const Where& where, const PackageIndex& index);
+MovieClipData readMovieClip(const Json& value, const Where& where, const PackageIndex& index);
+
+// Page-dependent settings of `child` (already read up to its gears).
+std::vector<GearData> readGears(const Json& value, const Where& where, const ItemContext& context,
+                                const ChildData& child);
+
+ChildData readChild(const Json& value, const Where& where, const ItemContext& context);
+// Checks what needs all children: groups, relation targets.
+void checkChildren(const ItemData& item, const Where& where);
+std::vector<RelationData> readRelations(const Json& value, const Where& where, bool itemLevel);
+TransitionData readTransition(const Json& value, const Where& where, const ItemContext& context,
+                              const std::vector<ChildData>& children);
+
+}  // namespace ui::detail

@@ -1,0 +1,129 @@
+#include "ui/packages.h"
+
+#include <algorithm>
+#include <map>
+
+#include "builder.h"
+#include "engine/log.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/package_loader.h"
+#include "ui/progress_bar.h"
+#include "ui/slider.h"
+
+namespace ui {
+
+namespace {
+
+struct Registry {
+  std::filesystem::path assetsRoot = "assets";
+  std::map<std::string, std::unique_ptr<PackageData>> packages;
+  std::map<std::string, ObjectFactory::Creator> creators;
+  std::vector<std::string> order;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+constexpr std::string_view kScheme = "ui://";
+
+}  // namespace
+
+void Packages::setAssetsRoot(std::filesystem::path root) { registry().assetsRoot = std::move(root); }
+const std::filesystem::path& Packages::assetsRoot() { return registry().assetsRoot; }
+
+bool Packages::addPackage(const std::string& name) {
+  if (hasPackage(name)) return true;
+  const auto dir = registry().assetsRoot / "ui" / name;
+  std::string error;
+  auto data = loadPackage(dir, &error);
+  if (!data) {
+    engine::logError("UI package '" + name + "' could not be added from " + dir.string() + ": " + error);
+    return false;
+  }
+  if (data->name.empty()) data->name = name;
+  registry().packages[name] = std::make_unique<PackageData>(std::move(*data));
+  return true;
+}
+
+void Packages::addPackage(PackageData package) {
+  const std::string name = package.name;
+  registry().packages[name] = std::make_unique<PackageData>(std::move(package));
+}
+
+bool Packages::hasPackage(const std::string& name) { return registry().packages.count(name) != 0; }
+
+const PackageData* Packages::package(const std::string& name) {
+  auto it = registry().packages.find(name);
+  return it == registry().packages.end() ? nullptr : it->second.get();
+}
+
+void Packages::removeAll() { registry().packages.clear(); }
+
+std::shared_ptr<Object> Packages::createObject(const std::string& packageName, const std::string& itemName) {
+  const PackageData* p = package(packageName);
+  if (!p) return nullptr;
+  const ItemData* item = findItem(*p, itemName);
+  if (!item) {
+    engine::logError("UI package '" + packageName + "' has no item '" + itemName + "'");
+    return nullptr;
+  }
+  return detail::Builder::buildItem(*p, *item, nullptr);
+}
+
+std::pair<const PackageData*, const ItemData*> Packages::findURL(const std::string& url) {
+  if (url.rfind(kScheme, 0) != 0) return {nullptr, nullptr};
+  const std::string rest = url.substr(kScheme.size());
+  if (auto slash = rest.find('/'); slash != std::string::npos) {
+    const PackageData* p = package(rest.substr(0, slash));
+    return {p, p ? findItem(*p, rest.substr(slash + 1)) : nullptr};
+  }
+  for (const auto& [name, p] : registry().packages) {
+    if (!p->id.empty() && rest.rfind(p->id, 0) == 0) return {p.get(), findItemById(*p, rest.substr(p->id.size()))};
+  }
+  return {nullptr, nullptr};
+}
+
+std::shared_ptr<Object> Packages::createObjectFromURL(const std::string& url) {
+  auto [p, item] = findURL(url);
+  if (!p) return nullptr;
+  if (!item) {
+    engine::logError("UI package '" + p->name + "' has no item for " + url);
+    return nullptr;
+  }
+  return detail::Builder::buildItem(*p, *item, nullptr);
+}
+
+void ObjectFactory::setExtension(const std::string& url, Creator creator) {
+  auto& r = registry();
+  if (url.empty() || !creator) return;
+  if (!r.creators.count(url)) r.order.push_back(url);
+  r.creators[url] = std::move(creator);
+}
+
+std::size_t ObjectFactory::extensionCount() { return registry().creators.size(); }
+std::vector<std::string> ObjectFactory::extensionOrder() { return registry().order; }
+
+void ObjectFactory::clearExtensions() {
+  registry().creators.clear();
+  registry().order.clear();
+}
+
+std::shared_ptr<Object> ObjectFactory::create(const std::string& url, ItemKind kind) {
+  auto& r = registry();
+  if (auto it = r.creators.find(url); it != r.creators.end()) {
+    if (auto object = it->second()) return object;
+  }
+  switch (kind) {
+    case ItemKind::Button: return std::make_shared<Button>();
+    case ItemKind::Slider: return std::make_shared<Slider>();
+    case ItemKind::ProgressBar: return std::make_shared<ProgressBar>();
+    case ItemKind::Image: return std::make_shared<Image>();
+    case ItemKind::Component: break;
+  }
+  return std::make_shared<Component>();
+}
+
+}  // namespace ui

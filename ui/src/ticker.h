@@ -1,0 +1,55 @@
+// The toolkit's frame clock: one engine frame hook that runs keyed steps
+// (timers, tweens, transitions, movie clips). Time is the engine's frame
+// time, kept continuous when a new engine becomes current.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/package_data.h"
+
+namespace ui {
+class Object;
+}
+
+namespace ui::detail {
+
+class Ticker {
+ public:
+  static Ticker& instance();
+  double now();
+  // `step(now)` runs once a frame until it returns false. Steps added during a
+  // frame wait for the next one. Returns an id (> 0).
+  int add(std::function<bool(double now)> step);
+  void remove(int id);
+  bool has(int id) const;
+
+ private:
+  struct Step {
+    int id;
+    std::function<bool(double)> run;
+    bool removed = false;
+  };
+  void hook();
+  void runFrame();
+
+  std::vector<std::shared_ptr<Step>> steps_;
+  int nextId_ = 1;
+  void* engine_ = nullptr;
+  int hookId_ = 0;
+  std::weak_ptr<int> hookAlive_;  // expires when the engine drops the hook
+  double offset_ = 0;
+  double last_ = 0;
+};
+
+float ease(Ease ease, float t);
+
+// A tween of `owner`: update(eased 0..1) every frame for `duration` seconds
+// after `delay`, then onComplete. Dropped without completion when the owner
+// is disposed or gone. Returns a ticker id for Ticker::remove.
+int startTween(const std::shared_ptr<Object>& owner, float delay, float duration, Ease easing,
+               std::function<void(float)> update, std::function<void()> onComplete = {});
+
+}  // namespace ui::detail
