@@ -32,6 +32,7 @@ void GameObject::destroy() {
   engine_.scheduler().cancelOwner(id_);
   for (auto& component : components_) {
     if (component->awoken_) component->onDestroy();
+    component->alive_.reset();
   }
 }
 

@@ -80,12 +80,14 @@ TEST_F(GameObjects, FindsSiblingComponent) {
 TEST_F(GameObjects, DestroyTakesEffectAtOnce) {
   auto& object = engine.createObject("o");
   auto& recorder = object.addComponent<Recorder>("o");
+  EXPECT_FALSE(recorder.aliveToken().expired());
   int ran = 0;
   recorder.startRoutine(0.1, [&] { ++ran; });
   object.destroy();
   object.destroy();  // idempotent
   EXPECT_EQ(journal, (std::vector<std::string>{"o.awake", "o.destroy"}));
   EXPECT_EQ(engine.findObject("o"), nullptr);
+  EXPECT_TRUE(recorder.aliveToken().expired());
   engine.advance(1);
   EXPECT_EQ(ran, 0);
   EXPECT_EQ(journal.size(), 2u);  // no start, no update

@@ -34,9 +34,14 @@ class Component {
   // cancelled when this component's object is destroyed.
   RoutineId startRoutine(double delaySeconds, std::function<void()> task);
 
+  // Expires when this component's object is destroyed; lets callbacks kept
+  // elsewhere (UI listeners) test whether the component still takes part.
+  std::weak_ptr<const void> aliveToken() const { return alive_; }
+
  private:
   friend class GameObject;
   friend class Engine;
+  std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
   GameObject* object_ = nullptr;
   bool awoken_ = false;
   bool started_ = false;

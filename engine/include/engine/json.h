@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,5 +19,12 @@ std::optional<OrderedJson> parseJson(std::string_view text);
 // No white space, keys in insertion order, non-ASCII text written as UTF-8.
 // Invalid UTF-8 in a string is replaced by U+FFFD rather than throwing.
 std::string dumpCompact(const OrderedJson& value);
+
+// The text member `name` of a JSON object; empty when missing or not a text.
+std::string textMember(const OrderedJson& object, const char* name);
+
+// The objects of a JSON list text (other entries skipped); empty when the
+// text is not a JSON list.
+std::vector<OrderedJson> parseObjectList(std::string_view text);
 
 }  // namespace engine

@@ -1,0 +1,52 @@
+// The headless driver: plays the game on the virtual clock from a script of
+// player actions and prints what happens, one line per event, each line led by
+// the virtual time in seconds.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "app/game_session.h"
+#include "ui/ui.h"
+
+namespace app {
+
+class Driver {
+ public:
+  // Starts listening to the session's log, analytics, host calls, sounds and
+  // scene loads; `out` receives every line.
+  Driver(GameSession& session, std::ostream& out);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  // Starts the game and runs every command; 0 when all succeeded, else 1
+  // after printing "driver: error: ..." for the failed command.
+  int run(std::istream& script);
+  // One command; false (with the error printed) when it failed. Sets `quit`.
+  bool execute(const std::string& line);
+  bool quitRequested() const { return quit_; }
+
+  void print(const std::string& line);
+
+ private:
+  bool fail(const std::string& what);
+  bool tap(const std::string& selector);
+  bool drag(const std::string& from, const std::string& to);
+  bool show(const std::string& selector);
+  bool host(const std::string& target, const std::string& text);
+  bool pref(const std::string& key);
+  bool tree(const std::string& selector);
+  bool screenshot(const std::string& file);
+  // The object of `selector`, shown, on the root and with its centre on screen.
+  std::shared_ptr<ui::Object> touchable(const std::string& selector, std::string& error);
+  void frames(int count);
+
+  GameSession& session_;
+  std::ostream& out_;
+  int logSink_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// Command-line options of the game window and the headless driver.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace app {
+
+struct Options {
+  std::optional<std::filesystem::path> dataDir;
+  std::filesystem::path assetsDir;  // defaults to the source tree's assets
+  engine::Platform platform = engine::Platform::Desktop;
+  bool openAllLevels = false;
+  bool clearCache = false;
+  bool noSound = false;
+  bool help = false;
+  // Driver only.
+  std::uint64_t seed = 1;
+  std::optional<std::string> start;  // "YYYY-MM-DD HH:MM:SS" local time
+  std::string script;
+};
+
+// Parses `args` (without the program name). On failure returns nullopt and
+// sets `error`. `driver` enables the driver's options and its script argument.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, bool driver, std::string& error);
+std::string usage(bool driver);
+
+}  // namespace app

@@ -1,0 +1,64 @@
+// The headless driver: the game on the virtual clock, driven by a script.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/driver.h"
+#include "engine/fatal_error.h"
+
+namespace {
+
+// A fresh data folder for a run without --data-dir, removed at exit.
+class TemporaryDataDir {
+ public:
+  TemporaryDataDir() {
+    std::random_device device;
+    path_ = std::filesystem::temp_directory_path() / ("velmora-drive-" + std::to_string(device()));
+    std::filesystem::create_directories(path_);
+  }
+  ~TemporaryDataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), true, error);
+  if (!options) {
+    std::fprintf(stderr, "velmora-drive: %s\n%s", error.c_str(), app::usage(true).c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(app::usage(true).c_str(), stdout);
+    return 0;
+  }
+  std::ifstream script(options->script);
+  if (!script) {
+    std::fprintf(stderr, "velmora-drive: cannot read %s\n", options->script.c_str());
+    return 2;
+  }
+  std::optional<TemporaryDataDir> temporary;
+  if (!options->dataDir) {
+    temporary.emplace();
+    options->dataDir = temporary->path();
+  }
+  try {
+    app::GameSession session(*options, true);
+    app::Driver driver(session, std::cout);
+    return driver.run(script);
+  } catch (const engine::FatalError& fatal) {
+    std::fprintf(stderr, "velmora-drive: %s\n", fatal.what());
+    return 1;
+  }
+}

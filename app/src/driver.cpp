@@ -1,0 +1,225 @@
+#include "app/driver.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "app/selector.h"
+#include "desktop/offscreen.h"
+#include "engine/analytics.h"
+#include "engine/audio.h"
+#include "engine/host_bridge.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDragFrames = 18;      // 0.3 s of moves
+constexpr double kPanSettle = 0.6;   // seconds for a panel change to finish
+constexpr int kMaxPans = 4;
+
+std::vector<std::string> words(const std::string& line, std::string* rest = nullptr, std::size_t restAfter = 0) {
+  std::vector<std::string> result;
+  std::istringstream in(line);
+  std::string word;
+  while (result.size() < restAfter && in >> word) result.push_back(word);
+  if (rest) {
+    std::getline(in >> std::ws, *rest);
+    return result;
+  }
+  while (in >> word) result.push_back(word);
+  return result;
+}
+
+}  // namespace
+
+Driver::Driver(GameSession& session, std::ostream& out) : session_(session), out_(out) {
+  engine::Engine& e = session_.engine();
+  engine::Logger::instance().setStderrEnabled(false);
+  logSink_ = engine::Logger::instance().addSink([this](engine::LogLevel level, const std::string& text) {
+    const char* tag = level == engine::LogLevel::Info ? "log" : engine::toString(level);
+    print(std::string(tag) + ": " + text);
+  });
+  e.analytics().setListener([this](const std::string& line) { print("analytics: " + line); });
+  e.host().setCallListener([this](const std::string& method) { print("host: " + method); });
+  e.audio().setListener([this](const std::string& line) { print(line); });
+  e.addSceneLoadedListener([this](const std::string& name) { print("scene: " + name); });
+}
+
+Driver::~Driver() {
+  engine::Logger::instance().removeSink(logSink_);
+  engine::Logger::instance().setStderrEnabled(true);
+}
+
+void Driver::print(const std::string& line) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%.3f ", session_.engine().time());
+  out_ << stamp << line << '\n';
+  out_.flush();
+}
+
+bool Driver::fail(const std::string& what) {
+  print("driver: error: " + what);
+  return false;
+}
+
+void Driver::frames(int count) {
+  for (int i = 0; i < count; ++i) session_.engine().tick();
+}
+
+int Driver::run(std::istream& script) {
+  session_.start();
+  std::string line;
+  while (!quit_ && std::getline(script, line)) {
+    if (auto hash = line.find('#'); hash != std::string::npos && line.find_first_not_of(" \t") == hash) continue;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (!execute(line)) return 1;
+  }
+  return 0;
+}
+
+bool Driver::execute(const std::string& line) {
+  auto parts = words(line);
+  if (parts.empty()) return true;
+  const std::string& command = parts[0];
+  if (command == "wait" && parts.size() == 2) {
+    try {
+      session_.engine().advance(std::stod(parts[1]));
+    } catch (const std::exception&) {
+      return fail("wait needs seconds: " + parts[1]);
+    }
+    return true;
+  }
+  if (command == "tap" && parts.size() == 2) return tap(parts[1]);
+  if (command == "drag" && parts.size() == 3) return drag(parts[1], parts[2]);
+  if (command == "show" && parts.size() == 2) return show(parts[1]);
+  if (command == "host" && parts.size() >= 2) {
+    std::string text;
+    auto head = words(line, &text, 2);
+    return host(head[1], text);
+  }
+  if (command == "pref" && parts.size() == 2) return pref(parts[1]);
+  if (command == "tree" && parts.size() <= 2) return tree(parts.size() == 2 ? parts[1] : "");
+  if (command == "screenshot" && parts.size() == 2) return screenshot(parts[1]);
+  if (command == "quit" && parts.size() == 1) {
+    quit_ = true;
+    return true;
+  }
+  return fail("unknown command: " + line);
+}
+
+std::shared_ptr<ui::Object> Driver::touchable(const std::string& selector, std::string& error) {
+  ui::Root& root = ui::Root::instance();
+  auto object = findBySelector(root, selector);
+  if (!object) {
+    error = "nothing matches " + selector;
+    return nullptr;
+  }
+  if (!shownOnRoot(*object)) {
+    error = selector + " is not shown on the root";
+    return nullptr;
+  }
+  const ui::Point centre = centreOnRoot(*object);
+  if (centre.x < 0 || centre.y < 0 || centre.x > root.width() || centre.y > root.height()) {
+    error = selector + " is off screen";
+    return nullptr;
+  }
+  return object;
+}
+
+bool Driver::tap(const std::string& selector) {
+  std::string error;
+  auto object = touchable(selector, error);
+  if (!object) return fail(error);
+  ui::Root& root = ui::Root::instance();
+  const ui::Point at = root.rootToScreen(centreOnRoot(*object));
+  root.touchDown(0, at.x, at.y);
+  frames(1);
+  root.touchUp(0, at.x, at.y);
+  frames(1);
+  return true;
+}
+
+bool Driver::drag(const std::string& from, const std::string& to) {
+  std::string error;
+  auto source = touchable(from, error);
+  if (!source) return fail(error);
+  auto target = touchable(to, error);
+  if (!target) return fail(error);
+  ui::Root& root = ui::Root::instance();
+  const ui::Point a = root.rootToScreen(centreOnRoot(*source));
+  const ui::Point b = root.rootToScreen(centreOnRoot(*target));
+  root.touchDown(0, a.x, a.y);
+  frames(1);
+  for (int i = 1; i <= kDragFrames; ++i) {
+    const float t = static_cast<float>(i) / kDragFrames;
+    root.touchMove(0, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+    frames(1);
+  }
+  root.touchUp(0, b.x, b.y);
+  frames(1);
+  return true;
+}
+
+bool Driver::show(const std::string& selector) {
+  ui::Root& root = ui::Root::instance();
+  for (int pan = 0; pan <= kMaxPans; ++pan) {
+    auto object = findBySelector(root, selector);
+    if (!object) return fail("nothing matches " + selector);
+    const float x = centreOnRoot(*object).x;
+    if (x >= 0 && x <= root.width()) return true;
+    if (pan == kMaxPans) break;
+    const std::string arrow = x < 0 ? "**/BtnLeft" : "**/BtnRight";
+    std::string error;
+    if (!touchable(arrow, error)) return fail("cannot pan to " + selector + ": " + error);
+    if (!tap(arrow)) return false;
+    session_.engine().advance(kPanSettle);
+  }
+  return fail(selector + " cannot be brought on screen");
+}
+
+bool Driver::host(const std::string& target, const std::string& text) {
+  const auto dot = target.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) {
+    return fail("host needs OBJECT.METHOD: " + target);
+  }
+  session_.engine().host().post(target.substr(0, dot), target.substr(dot + 1), text);
+  frames(1);
+  return true;
+}
+
+bool Driver::pref(const std::string& key) {
+  engine::PreferencesStore& store = session_.engine().preferences();
+  std::string value = "(missing)";
+  if (store.hasKey(key)) {
+    const std::string kNotText = "\x01";
+    const std::string text = store.getString(key, kNotText);
+    value = text != kNotText ? text : std::to_string(store.getInt(key));
+  }
+  print("pref: " + key + " = " + value);
+  return true;
+}
+
+bool Driver::tree(const std::string& selector) {
+  ui::Root& root = ui::Root::instance();
+  std::shared_ptr<ui::Object> object =
+      selector.empty() ? std::static_pointer_cast<ui::Object>(root.shared_from_this()) : findBySelector(root, selector);
+  if (!object) return fail("nothing matches " + selector);
+  std::istringstream lines(describeTree(*object));
+  std::string line;
+  while (std::getline(lines, line)) print("tree: " + line);
+  return true;
+}
+
+bool Driver::screenshot(const std::string& file) {
+  ui::Root& root = ui::Root::instance();
+  std::string error;
+  if (!desktop::renderToPng(root, file, static_cast<int>(root.width()), static_cast<int>(root.height()), &error)) {
+    return fail("screenshot failed: " + error);
+  }
+  print("driver: screenshot " + file);
+  return true;
+}
+
+}  // namespace app

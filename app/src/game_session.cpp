@@ -1,0 +1,69 @@
+#include "app/game_session.h"
+
+#include "engine/analytics.h"
+#include "engine/data_dir.h"
+#include "engine/datetime.h"
+#include "engine/host_bridge.h"
+#include "engine/preferences.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/settings.h"
+#include "shell/scenes.h"
+#include "ui/ui.h"
+
+namespace app {
+
+namespace {
+
+// Stands in for the phone host: answers the analytics log-in with a channel
+// and a rewarded video with its completion.
+std::unique_ptr<engine::HostBridge> makeHost(engine::Platform platform) {
+  if (platform == engine::Platform::Desktop) return std::make_unique<engine::HostBridge>();
+  auto host = std::make_unique<engine::SimulatedAndroidHost>();
+  host->answer("request_android_umengLogin", "umengController", "callback_Umeng", "simulator", 0.1);
+  host->answer("request_android_video", "adController", "callback_video", {}, 1.0);
+  return host;
+}
+
+}  // namespace
+
+GameSession::GameSession(const Options& options, bool virtualClock) : options_(options) {
+  std::unique_ptr<engine::Clock> clock;
+  if (virtualClock) {
+    clock = std::make_unique<engine::VirtualClock>();
+  } else {
+    clock = std::make_unique<engine::SystemClock>();
+  }
+  engine_ = std::make_unique<engine::Engine>(std::move(clock));
+  engine::Engine& e = *engine_;
+  e.application().platform = options.platform;
+  e.setRandom(std::make_unique<engine::Random>(options.seed));
+  if (virtualClock) {
+    const std::int64_t start = options.start ? engine::fromLocal(*engine::parseLocalDateTime(*options.start))
+                                             : engine::SystemWallClock().unixNow();
+    e.setWallClock(std::make_unique<engine::VirtualWallClock>(e.clock(), start));
+  }
+
+  dataDir_ = engine::dataDirectory(options.dataDir);
+  e.setPreferences(std::make_unique<engine::SqlitePreferences>(dataDir_ / engine::kPreferencesFileName));
+  e.setAnalytics(std::make_unique<engine::JsonlAnalytics>(dataDir_ / engine::kAnalyticsFileName));
+  e.setResources(std::make_unique<engine::Resources>(options.assetsDir / "resources"));
+  e.setHost(makeHost(options.platform));
+
+  ui::Packages::setAssetsRoot(options.assetsDir);
+  ui::Root::instance().setSize(1136, 640);
+
+  e.sceneConfig().set("needClearCatch", options.clearCache ? "1" : "0");
+  e.sceneConfig().set("openAllLevels", options.openAllLevels ? "1" : "0");
+  e.sceneConfig().set("soundIsOn", options.noSound ? "0" : "1");
+  registerShellScenes(e, engine::Settings::load(options.assetsDir / "settings.json"));
+}
+
+GameSession::~GameSession() {
+  ui::Root::reset();
+  engine_.reset();
+}
+
+void GameSession::start() { engine_->loadScene(kEntrySceneName); }
+
+}  // namespace app

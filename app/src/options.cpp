@@ -1,0 +1,100 @@
+#include "app/options.h"
+
+#include <charconv>
+
+#include "engine/datetime.h"
+
+#ifndef VELMORA_ASSETS_DIR
+#define VELMORA_ASSETS_DIR "assets"
+#endif
+
+namespace app {
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, bool driver, std::string& error) {
+  Options options;
+  options.assetsDir = VELMORA_ASSETS_DIR;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--data-dir") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      options.dataDir = *v;
+    } else if (arg == "--assets") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      options.assetsDir = *v;
+    } else if (arg == "--platform") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      bool ok = false;
+      options.platform = engine::parsePlatform(*v, &ok);
+      if (!ok) {
+        error = "unknown platform '" + *v + "' (desktop, android or ios)";
+        return std::nullopt;
+      }
+    } else if (arg == "--open-all-levels") {
+      options.openAllLevels = true;
+    } else if (arg == "--clear-cache") {
+      options.clearCache = true;
+    } else if (arg == "--no-sound") {
+      options.noSound = true;
+    } else if (driver && arg == "--seed") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), options.seed);
+      if (ec != std::errc() || end != v->data() + v->size()) {
+        error = "--seed needs a whole number";
+        return std::nullopt;
+      }
+    } else if (driver && arg == "--start") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (!engine::parseLocalDateTime(*v)) {
+        error = "--start needs \"YYYY-MM-DD HH:MM:SS\"";
+        return std::nullopt;
+      }
+      options.start = *v;
+    } else if (driver && !arg.starts_with("--") && options.script.empty()) {
+      options.script = arg;
+    } else {
+      error = "unknown option '" + arg + "'";
+      return std::nullopt;
+    }
+  }
+  if (driver && options.script.empty() && !options.help) {
+    error = "no script given";
+    return std::nullopt;
+  }
+  return options;
+}
+
+std::string usage(bool driver) {
+  std::string text = driver ? "usage: velmora-drive [options] SCRIPT\n" : "usage: velmora [options]\n";
+  text +=
+      "  --data-dir DIR          where saved progress and analytics go\n"
+      "  --platform NAME         desktop (default), android or ios (simulated host)\n"
+      "  --open-all-levels       first run opens every level\n"
+      "  --clear-cache           delete saved progress at start\n"
+      "  --no-sound              no sound effects\n"
+      "  --assets DIR            the game's assets folder\n";
+  if (driver) {
+    text +=
+        "  --seed N                seed of every random draw (default 1)\n"
+        "  --start \"YYYY-MM-DD HH:MM:SS\"  local time at start (default now)\n"
+        "SCRIPT: one command a line: wait S | tap SEL | drag SEL SEL | show SEL |\n"
+        "        host OBJECT.METHOD [TEXT] | pref KEY | tree [SEL] | screenshot FILE | quit\n";
+  }
+  text += "  --help                  this text\n";
+  return text;
+}
+
+}  // namespace app

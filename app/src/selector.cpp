@@ -1,0 +1,125 @@
+#include "app/selector.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> splitSteps(const std::string& selector) {
+  std::vector<std::string> steps;
+  std::stringstream in(selector);
+  std::string step;
+  while (std::getline(in, step, '/')) {
+    if (!step.empty()) steps.push_back(step);
+  }
+  return steps;
+}
+
+bool stepMatches(const ui::Object& child, int index, const std::string& step) {
+  if (step.size() > 2 && step.front() == '[' && step.back() == ']') {
+    return step.substr(1, step.size() - 2) == std::to_string(index);
+  }
+  if (step.front() == '#') return child.itemName() == step.substr(1);
+  return child.name() == step;
+}
+
+// Children with their index, topmost first.
+std::vector<std::pair<std::shared_ptr<ui::Object>, int>> topmostFirst(const ui::Component& parent) {
+  std::vector<std::pair<std::shared_ptr<ui::Object>, int>> result;
+  auto order = parent.displayOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) result.emplace_back(*it, parent.getChildIndex(**it));
+  return result;
+}
+
+std::shared_ptr<ui::Object> match(const std::shared_ptr<ui::Object>& node, const std::vector<std::string>& steps,
+                                  std::size_t i) {
+  if (i == steps.size()) return node;
+  auto* component = dynamic_cast<ui::Component*>(node.get());
+  if (steps[i] == "**") {
+    if (auto found = match(node, steps, i + 1)) return found;
+    if (!component) return nullptr;
+    for (auto& [child, index] : topmostFirst(*component)) {
+      if (auto found = match(child, steps, i)) return found;
+    }
+    return nullptr;
+  }
+  if (!component) return nullptr;
+  for (auto& [child, index] : topmostFirst(*component)) {
+    if (stepMatches(*child, index, steps[i])) {
+      if (auto found = match(child, steps, i + 1)) return found;
+    }
+  }
+  return nullptr;
+}
+
+std::string number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", std::round(value * 10) / 10);
+  return text;
+}
+
+std::string escapeLineBreaks(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '\n') {
+      escaped += "\\n";
+    } else if (c != '\r') {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+}  // namespace
+
+std::shared_ptr<ui::Object> findBySelector(const ui::Component& from, const std::string& selector) {
+  auto steps = splitSteps(selector);
+  auto start = std::const_pointer_cast<ui::Component>(
+      std::static_pointer_cast<const ui::Component>(from.shared_from_this()));
+  if (steps.empty()) return nullptr;
+  return match(start, steps, 0);
+}
+
+bool shownOnRoot(const ui::Object& object) {
+  if (!object.onRoot()) return false;
+  for (const ui::Object* node = &object; node; node = node->container()) {
+    if (!node->isShown()) return false;
+  }
+  return true;
+}
+
+ui::Point centreOnRoot(const ui::Object& object) {
+  return object.localToRoot({object.width() / 2, object.height() / 2});
+}
+
+std::string describeTree(const ui::Object& object, int depth) {
+  std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+  line += object.name().empty() ? "-" : object.name();
+  if (!object.itemName().empty()) line += " #" + object.itemName();
+  line += " (" + object.kindName() + ")";
+  if (!object.isShown()) line += " hidden";
+  const ui::Point at = object.localToRoot({0, 0});
+  line += " " + number(at.x) + "," + number(at.y) + " " + number(object.width()) + "x" + number(object.height());
+  std::string result;
+  const auto* component = dynamic_cast<const ui::Component*>(&object);
+  if (component && component->numControllers() > 0) {
+    line += " [";
+    for (int i = 0; i < component->numControllers(); ++i) {
+      auto controller = component->getControllerAt(i);
+      line += (i ? " " : "") + controller->name() + "=" + controller->selectedPage();
+    }
+    line += "]";
+  }
+  if (dynamic_cast<const ui::TextField*>(&object)) line += " \"" + escapeLineBreaks(object.text()) + "\"";
+  result = line + "\n";
+  if (component) {
+    for (const auto& child : component->children()) result += describeTree(*child, depth + 1);
+  }
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+// The game's logging facade: texts pass to the engine log unchanged.
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace ETModel {
+
+struct Log {
+  static void Info(const std::string& msg);
+  static void Trace(const std::string& msg);
+  static void Debug(const std::string& msg);
+  static void Warning(const std::string& msg);
+  static void Error(const std::string& msg);
+  static void Error(const std::exception& e);
+};
+
+}  // namespace ETModel
+
+using ETModel::Log;

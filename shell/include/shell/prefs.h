@@ -1,0 +1,62 @@
+// Prefs: every saved key of the game, one static property per key, over the
+// engine's preferences store. Booleans are stored as 1/0 and read true only
+// when exactly 1; missing integers read 0 and missing texts read empty.
+#pragma once
+
+#include <string>
+
+class BoolPref {
+ public:
+  explicit constexpr BoolPref(const char* key) : key_(key) {}
+  operator bool() const;
+  BoolPref& operator=(bool value);
+  const char* key() const { return key_; }
+
+ private:
+  const char* key_;
+};
+
+class IntPref {
+ public:
+  explicit constexpr IntPref(const char* key) : key_(key) {}
+  operator int() const;
+  IntPref& operator=(int value);
+  const char* key() const { return key_; }
+
+ private:
+  const char* key_;
+};
+
+class TextPref {
+ public:
+  explicit constexpr TextPref(const char* key) : key_(key) {}
+  operator std::string() const;
+  std::string get() const { return *this; }
+  TextPref& operator=(const std::string& value);
+  const char* key() const { return key_; }
+
+ private:
+  const char* key_;
+};
+
+struct Prefs {
+  static inline BoolPref InitState{"InitState"};
+  static inline TextPref LevelsState{"LevelsState"};
+  static inline TextPref AchievementsState{"AchievementsState"};
+  static inline TextPref AchievementsIsNew{"AchievementsIsNew"};
+  static inline TextPref LevelTipsState{"LevelTipsState"};
+  static inline TextPref NoAchievementsRead{"NoAchievementsRead"};
+  static inline BoolPref IsStory01Played{"IsStory01Played"};
+  static inline BoolPref IsStory02Played{"IsStory02Played"};
+  static inline BoolPref IsStory03Played{"IsStory03Played"};
+  static inline BoolPref IsHelpPlayed{"IsHelpPlayed"};
+  static inline BoolPref IsXunZhangGet{"IsXunZhangGet"};
+  static inline IntPref TiLiNum{"TiLiNum"};
+  static inline TextPref LifeTime{"LifeTime"};
+  static inline TextPref QianDaoLastTime{"QianDaoLastTime"};
+  static inline TextPref UserId{"UserId"};
+  static inline BoolPref SoundEffectState{"SoundEffectState"};
+
+  static bool hasKey(const std::string& key);
+  static void deleteAll();
+};

@@ -1,0 +1,30 @@
+// The saved JSON dictionaries of text to integer: compact, in insertion order.
+// A stored text that cannot be read is kept under "<key>.unreadable", logged,
+// and the dictionary is rebuilt from its first-run values.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/json.h"
+
+class SavedDictionary {
+ public:
+  using Rebuild = std::function<engine::OrderedJson()>;
+
+  // `rebuild` yields the first-run dictionary for this key.
+  SavedDictionary(std::string key, Rebuild rebuild);
+
+  // The whole dictionary; an empty or missing text reads as empty.
+  engine::OrderedJson read() const;
+  void write(const engine::OrderedJson& dictionary) const;
+  // The entry's integer, 0 when missing or not an integer.
+  int get(const std::string& entry) const;
+  void set(const std::string& entry, int value) const;
+
+  static std::string serialize(const engine::OrderedJson& dictionary);
+
+ private:
+  std::string key_;
+  Rebuild rebuild_;
+};

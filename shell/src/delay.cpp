@@ -1,0 +1,9 @@
+#include "shell/delay.h"
+
+#include "engine/engine.h"
+
+void callLater(double seconds, std::function<void()> callback) {
+  engine::Sequence sequence;
+  sequence.appendInterval(seconds).appendCallback(std::move(callback));
+  engine::Engine::current().playSequence(std::move(sequence));
+}

@@ -1,0 +1,39 @@
+#include "shell/game_controller.h"
+
+#include "engine/engine.h"
+#include "engine/resources.h"
+#include "shell/singleton.h"
+#include "ui_package/achievements_source.h"
+
+void GameController::awake() {
+  if (!claimPersistentInstance(inst, *this)) return;
+  LevelScenesJson = engine().resources().loadText("LevelScenes");
+  AchievementsJson = engine().resources().loadText("Achievements");
+  mLevelScenesList = parseLevelScenes(LevelScenesJson);
+  UIVelmora::achievementsTableSource = [] { return inst ? inst->AchievementsJson : std::string(); };
+}
+
+void GameController::onDestroy() { releasePersistentInstance(inst, *this); }
+
+std::string GameController::getLevelScenesName(const std::string& Index) const {
+  for (const auto& record : mLevelScenesList) {
+    if (record.Index == Index) return record.SceneName;
+  }
+  return {};
+}
+
+int GameController::getCurrentLevelIndex() const {
+  try {
+    return std::stoi(mLevelScenes.Index);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::optional<Achievements> GameController::getAchievementsInfo(const std::string& Index) const {
+  std::optional<Achievements> found;
+  for (auto& record : parseAchievements(AchievementsJson)) {
+    if (record.Index == Index) found = record;
+  }
+  return found;
+}

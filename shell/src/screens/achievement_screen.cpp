@@ -1,0 +1,115 @@
+// The achievement screen: every ending in a cleared and a failed list, with
+// counters, new marks and the detail popup.
+#include "UIVelmora/UI_Button.h"
+#include "UIVelmora/UI_RedPointTip.h"
+#include "UIVelmora/UI_UIAchievement.h"
+#include "UIVelmora/UI_UIAchievementDetail.h"
+#include "UIVelmora/UI_achieveitem.h"
+#include "UIVelmora/UI_imgIsNew.h"
+#include "engine/json.h"
+#include "shell/data_controller.h"
+#include "shell/host_bridges.h"
+#include "shell/log.h"
+#include "shell/new_marks.h"
+#include "shell/prefs.h"
+#include "shell/screens/ui_interface.h"
+#include "ui_package/achievements_record.h"
+
+namespace UIVelmora {
+
+namespace {
+
+void showBadge(const std::shared_ptr<UI_RedPointTip>& badge, bool shown, int total) {
+  badge->setVisible(shown);
+  if (shown) badge->m_lblNum->setText(std::to_string(total));
+}
+
+}  // namespace
+
+void UI_UIAchievement::Init() {
+  if (isDisposed()) return;
+  for (const auto& record : AchievementsList) {
+    (record->Type == "0" ? AchievementsListOfLose : AchievementsListOfClear).push_back(record);
+  }
+  std::weak_ptr<UI_UIAchievement> weakSelf = std::static_pointer_cast<UI_UIAchievement>(shared_from_this());
+  int loseDone = 0;
+  fillList(m_n68, AchievementsListOfLose, -1, loseDone);
+  m_n68->onClickItem([weakSelf](ui::EventContext& event) {
+    if (auto self = weakSelf.lock()) self->itemLoseClicked(event);
+  });
+  int clearDone = 0;
+  fillList(m_n100, AchievementsListOfClear, 1, clearDone);
+  m_n100->onClickItem([weakSelf](ui::EventContext& event) {
+    if (auto self = weakSelf.lock()) self->itemClearClicked(event);
+  });
+  m_loading2->setVisible(false);
+  m_n101->setText(std::to_string(clearDone) + "/" + std::to_string(AchievementsListOfClear.size()));
+  m_n83->setText(std::to_string(loseDone) + "/" + std::to_string(AchievementsListOfLose.size()));
+  updateAllNewNumber();
+}
+
+void UI_UIAchievement::fillList(const std::shared_ptr<ui::List>& list,
+                                const std::vector<std::shared_ptr<Achievements>>& records, int newMark, int& done) {
+  DataController& data = *DataController::inst;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto& record = records[i];
+    auto entry = UI_achieveitem::CreateInstance();
+    if (!entry) continue;
+    entry->m_achieveitem->setUrl(record->TipURL);
+    entry->NumberId = static_cast<int>(i) + 1;
+    entry->mAchievements = record;
+    if (data.getAchievementsState(record->Index)) {
+      entry->m_wenhao->setVisible(false);
+      entry->m_n54->setVisible(data.getAchievementsIsNew(record->Index) == newMark);
+      entry->m_achieveitem->setGrayed(false);
+      ++done;
+    } else {
+      entry->m_wenhao->setVisible(!data.getNoAchievementsState(record->Index));
+      entry->m_n54->setVisible(false);
+      entry->m_achieveitem->setGrayed(true);
+    }
+    entry->m_n56->setText(std::to_string(i + 1));
+    list->addItem(entry);
+  }
+}
+
+void UI_UIAchievement::updateAllNewNumber() {
+  if (isDisposed()) return;
+  const NewMarkCounts marks = countNewMarks();
+  showBadge(m_comRedPointTipLeft, marks.cleared >= 1, marks.cleared + marks.failed);
+  showBadge(m_comRedPointTipRight, marks.failed >= 1, marks.cleared + marks.failed);
+}
+
+void UI_UIAchievement::itemClearClicked(ui::EventContext& event) { entryClicked(event, "spjhcgcj"); }
+
+void UI_UIAchievement::itemLoseClicked(ui::EventContext& event) { entryClicked(event, "spjhsbcj"); }
+
+void UI_UIAchievement::entryClicked(ui::EventContext& event, const char* eventPrefix) {
+  auto entry = std::dynamic_pointer_cast<UI_achieveitem>(event.dataObject());
+  if (!entry) return;
+  Log::Info(entry->m_achieveitem->url());
+  m_UI_achieveitem = entry;
+  if (umengController::instance) umengController::instance->UmengEvent(eventPrefix + entry->m_n56->text());
+  showAchievementDetail();
+}
+
+void UI_UIAchievement::showAchievementDetail() {
+  if (!m_UI_achieveitem || !m_UI_achieveitem->mAchievements) return;
+  const Achievements& record = *m_UI_achieveitem->mAchievements;
+  DataController& data = *DataController::inst;
+  m_UI_achieveitem->m_n54->setVisible(false);
+  auto detail = UI_UIAchievementDetail::CreateInstance();
+  if (!detail) return;
+  placeDialog(detail);
+  detail->m_lblTitle->setText(data.getLevelName(record.Index));
+  detail->m_achieveitem->setUrl(record.TipURL);
+  detail->m_txtWinContent->setText(record.Content);
+  detail->m_n44->setVisible(data.getAchievementsIsNew(record.Index) != 0);
+  if (data.getAchievementsState(record.Index)) {
+    data.setAchievementsIsNew(record.Index, 0);
+    updateAllNewNumber();
+  }
+  closeOnClick(detail->m_btnClose, detail);
+}
+
+}  // namespace UIVelmora

@@ -1,0 +1,33 @@
+// The hint dialog's buttons follow the hint state of the running level.
+#include "UIVelmora/UI_Button.h"
+#include "UIVelmora/UI_UIQuestion.h"
+#include "engine/engine.h"
+#include "shell/data_controller.h"
+#include "shell/records.h"
+
+namespace UIVelmora {
+
+namespace {
+
+void setOn(const std::shared_ptr<ui::Object>& button, bool on) {
+  button->setTouchable(on);
+  button->setGrayed(!on);
+}
+
+}  // namespace
+
+void UI_UIQuestion::Init() { updateQuestionButtons(); }
+
+void UI_UIQuestion::updateQuestionButtons() {
+  if (isDisposed()) return;
+  const std::string levelKey = levelKeyOfScene(engine::Engine::current().activeSceneName());
+  const int state = DataController::inst->getLevelTipsState(levelKey);
+  if (state < 0 || state > 2) return;
+  setOn(m_btnTip01, true);
+  setOn(m_btnTip02, state >= 1);
+  setOn(m_btnTip03, state >= 2);
+  if (state >= 1) m_n43->setText("已解锁");
+  if (state >= 2) m_n46->setText("已解锁");
+}
+
+}  // namespace UIVelmora

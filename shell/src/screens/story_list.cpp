@@ -1,0 +1,21 @@
+// The story list swallows taps; its detail hands over to the comic scene's flag.
+#include "UIVelmora/UI_UIStorys.h"
+#include "shell/game_controller.h"
+
+namespace UIVelmora {
+
+void UI_UIStorys::Init() {
+  std::weak_ptr<UI_UIStorys> weakSelf = std::static_pointer_cast<UI_UIStorys>(shared_from_this());
+  setEventListener(ui::events::kClick, [weakSelf](ui::EventContext& event) {
+    if (auto self = weakSelf.lock()) self->Click(event);
+  });
+}
+
+void UI_UIStorys::Click(ui::EventContext&) {}
+
+void UI_UIStorys::showStoryDetail() {
+  GameController::inst->isFromStoryList = true;
+  GameController::inst->ChangeSceneToStory(2);
+}
+
+}  // namespace UIVelmora

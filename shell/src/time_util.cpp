@@ -1,0 +1,41 @@
+#include "shell/time_util.h"
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/engine.h"
+#include "shell/prefs.h"
+
+namespace {
+
+std::int64_t localEpochNaive() { return engine::naiveSeconds(engine::toLocal(0)); }
+
+std::optional<std::int64_t> parseDecimal(const std::string& text) {
+  std::int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::int64_t dayNumber(const engine::LocalDateTime& t) { return engine::daysFromCivil(t.year, t.month, t.day); }
+
+}  // namespace
+
+std::int64_t UnixTimeUtil::DateTimeToUnixTime(const engine::LocalDateTime& dateTime) {
+  return engine::naiveSeconds(dateTime) - localEpochNaive();
+}
+
+engine::LocalDateTime UnixTimeUtil::UnixTimeToDateTime(std::int64_t time) {
+  if (time < 0) throw std::out_of_range("time is out of range");
+  return engine::fromNaiveSeconds(localEpochNaive() + time);
+}
+
+bool DayHelper::aNewDay() {
+  const engine::LocalDateTime today = engine::Engine::current().wallClock().localNow();
+  const auto saved = parseDecimal(Prefs::QianDaoLastTime.get());
+  if (!saved || *saved < 0) return true;
+  const engine::LocalDateTime last = UnixTimeUtil::UnixTimeToDateTime(*saved);
+  return dayNumber(today) - dayNumber(last) >= 1;
+}

@@ -1,0 +1,133 @@
+// The main menu: level buttons of both chapters, starting a level, messages,
+// the red dot, the new-day reward and the way back from a level.
+#include "UIVelmora/UI_UIMain.h"
+#include "UIVelmora/UI_btnLevelInGList.h"
+#include "game_fixture.h"
+
+namespace {
+
+class MainMenu : public GameFixture {
+ protected:
+  void startAt(const std::string& start = "2027-01-01 10:00:00", bool openAll = false) {
+    startGame(start, openAll);
+    wait(3);
+  }
+  std::shared_ptr<UIVelmora::UI_btnLevelInGList> levelButton(int level) {
+    const std::string list = level <= 20 ? "glistLevels" : "glistLevels2";
+    return std::dynamic_pointer_cast<UIVelmora::UI_btnLevelInGList>(
+        find("#UIMain/" + list + "/[" + std::to_string((level - 1) % 20) + "]"));
+  }
+  int page(int level) { return levelButton(level)->m_c1->selectedIndex(); }
+};
+
+TEST_F(MainMenu, LevelButtonsShowPlayableAndLocked) {
+  startAt();
+  for (int level = 1; level <= 40; ++level) {
+    EXPECT_EQ(page(level), (level == 1 || level == 21) ? 0 : 4) << level;
+    EXPECT_EQ(levelButton(level)->m_txtLevelNum->text(), std::to_string(level));
+  }
+  prefs().deleteAll();
+  startAt("2027-01-01 10:00:00", true);
+  for (int level = 1; level <= 40; ++level) EXPECT_EQ(page(level), 0) << level;
+}
+
+TEST_F(MainMenu, StartButtonSendsItsEventAndLeadsToTheChapters) {
+  startAt();
+  run("tap **/btnStart");
+  EXPECT_TRUE(printed("analytics: event ksbsai"));
+  wait(0.5);
+  run("tap **/btnStartChapter2");
+  wait(0.5);
+  EXPECT_TRUE(find("#UIMain/glistLevels2")->isShown());
+  EXPECT_FALSE(find("#UIMain/glistLevels")->isShown());
+}
+
+TEST_F(MainMenu, LevelTwentyOneAnswersComingSoonAndTakesNothing) {
+  startAt();
+  openChapter(2);
+  run("tap #UIMain/glistLevels2/[0]");
+  auto message = onRoot("UIYes");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(find("#UIYes/lblTitle")->text(), data().getLocalValue("notice"));
+  EXPECT_EQ(find("#UIYes/lblContent")->text(), data().getLocalValue("Chapter2IsComingSoon"));
+  EXPECT_FALSE(find("#UIYes/lblContent")->text().empty());
+  EXPECT_EQ(data().getTiLi(), 50);
+  EXPECT_EQ(page(21), 0);
+  run("tap #UIYes/btnClose");
+  EXPECT_TRUE(message->isDisposed());
+}
+
+TEST_F(MainMenu, TooLittleStaminaOpensTheStaminaDialog) {
+  startAt();
+  prefs().setInt("TiLiNum", 4);
+  openChapter(1);
+  run("tap #UIMain/glistLevels/[0]");
+  EXPECT_NE(rootChild("m_UI_UITiLi"), nullptr);
+  EXPECT_EQ(data().getTiLi(), 4);
+  EXPECT_EQ(page(1), 0);
+  run("tap m_UI_UITiLi/btnNo");
+  EXPECT_EQ(rootChild("m_UI_UITiLi"), nullptr);
+  EXPECT_EQ(data().getTiLi(), 4);
+}
+
+TEST_F(MainMenu, RedDotFollowsTheNewMarks) {
+  startAt();
+  EXPECT_FALSE(find("#UIMain/RedPointTip")->visible());
+  prefs().setString("AchievementsIsNew", "{\"zhaokouzhao_1\":0,\"zhaokouzhao_-1\":-1}");
+  startAt();
+  EXPECT_TRUE(find("#UIMain/RedPointTip")->visible());
+  EXPECT_FALSE(find("#UIMain/RedPointTip/lblNum")->visible());
+}
+
+TEST_F(MainMenu, NewDayRewardComesAfterTheTipsOnANewDayOnly) {
+  startGame("2027-01-01 23:59:00");
+  wait(4);
+  EXPECT_EQ(rootChild("m_UI_UITiLiNewDay"), nullptr);
+  startGame("2027-01-02 00:01:00");
+  wait(2.9);
+  EXPECT_EQ(rootChild("m_UI_UITiLiNewDay"), nullptr);
+  wait(0.2);  // about 2 s after the change to the menu began at 1 s
+  auto dialog = rootChild("m_UI_UITiLiNewDay");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(ui::Root::instance().displayOrder().back(), dialog);
+  run("tap m_UI_UITiLiNewDay/btnYes");
+  EXPECT_EQ(data().getTiLi(), 80);
+  wait(0.1);
+  EXPECT_EQ(rootChild("m_UI_UITiLiNewDay"), nullptr);
+  EXPECT_FALSE(DayHelper::aNewDay());
+}
+
+TEST_F(MainMenu, BackFromALevelReopensItsChapter) {
+  struct Case {
+    int level;
+    const char* shownList;
+  };
+  for (Case c : {Case{20, "glistLevels"}, Case{25, "glistLevels2"}}) {
+    startAt();
+    game().mLevelScenes.Index = std::to_string(c.level);
+    data().isBack = true;
+    game().ChangeSceneToMain();
+    wait(1.1);
+    EXPECT_FALSE(data().isBack);
+    EXPECT_EQ(find("#UIMain")->name(), "UIMain");
+    auto menu = std::dynamic_pointer_cast<UIVelmora::UI_UIMain>(find("#UIMain"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_c1->selectedIndex(), 2);
+    EXPECT_TRUE(find(std::string("#UIMain/") + c.shownList)->isShown()) << c.level;
+  }
+}
+
+TEST_F(MainMenu, ComingSoonAfterLevelTwentyStaysAboveTheMenu) {
+  startAt();
+  game().mLevelScenes.Index = "20";
+  game().ChangeSceneToNextLevel();
+  wait(1.2);
+  EXPECT_EQ(engine().activeSceneName(), "Main");
+  auto message = onRoot("UIYes");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(ui::Root::instance().displayOrder().back(), message);
+  run("tap #UIYes/btnClose");
+  EXPECT_TRUE(message->isDisposed());
+}
+
+}  // namespace

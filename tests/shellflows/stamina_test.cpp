@@ -1,0 +1,94 @@
+// Stamina rules, the one-second loop and the stamina panel.
+#include "UIVelmora/UI_TiliPanel.h"
+#include "game_fixture.h"
+
+namespace {
+
+class Stamina : public GameFixture {
+ protected:
+  void SetUp() override {
+    startGame();
+    wait(3);
+  }
+};
+
+TEST_F(Stamina, ChangesTable) {
+  struct Case {
+    int stored;
+    int change;
+    bool accepted;
+    int after;
+  };
+  const Case cases[] = {{3, -5, false, 3}, {5, -5, true, 0}, {98, 10, true, 100}, {100, 5, true, 100}, {0, 0, true, 0}};
+  for (const Case& c : cases) {
+    prefs().setInt("TiLiNum", c.stored);
+    EXPECT_EQ(data().setTiLi(c.change), c.accepted) << c.stored << " + " << c.change;
+    EXPECT_EQ(data().getTiLi(), c.after) << c.stored << " + " << c.change;
+  }
+}
+
+TEST_F(Stamina, AcceptedChangeShowsTheRequestedAmountOnTop) {
+  prefs().setInt("TiLiNum", 98);
+  data().setTiLi(10);
+  EXPECT_EQ(onRoot("UITiLiEffect"), nullptr);  // added 0.05 s later
+  wait(0.06);
+  auto effect = onRoot("UITiLiEffect");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(find("#UITiLiEffect/ntili")->text(), "+10");
+  EXPECT_EQ(effect->sortingOrder(), 2147483647);
+  wait(0.8);
+  EXPECT_TRUE(effect->isDisposed());
+  data().setTiLi(0);
+  wait(0.1);
+  EXPECT_EQ(onRoot("UITiLiEffect"), nullptr);
+}
+
+TEST_F(Stamina, StoredValueOutsideTheRangeReadsClamped) {
+  for (auto [stored, read] : {std::pair{250, 100}, std::pair{-7, 0}}) {
+    prefs().setInt("TiLiNum", stored);
+    EXPECT_EQ(data().getTiLi(), read);
+  }
+  prefs().setInt("TiLiNum", -7);
+  EXPECT_TRUE(data().setTiLi(5));
+  EXPECT_EQ(data().getTiLi(), 5);
+}
+
+TEST_F(Stamina, LoopGivesFivePerPeriodAndSavesTheRunningSeconds) {
+  // Passes run at 0, 1, 2, ... s; the first +5 comes with pass 299 at about 298 s.
+  EXPECT_EQ(prefs().getString("LifeTime"), "1");
+  wait(26.5);  // 29.5 s: pass 30 ran at 29 s
+  EXPECT_EQ(prefs().getString("LifeTime"), "30");
+  wait(268);  // 297.5 s
+  EXPECT_EQ(data().getTiLi(), 50);
+  EXPECT_EQ(data().getAwardTime(), 2);
+  wait(1);  // 298.5 s
+  EXPECT_EQ(data().getTiLi(), 55);
+  EXPECT_EQ(data().getAwardTime(), 300);
+  wait(1);
+  EXPECT_EQ(data().getAwardTime(), 299);
+}
+
+TEST_F(Stamina, CountdownTexts) {
+  const std::pair<std::int64_t, const char*> cases[] = {{300, "04:59"}, {241, "04:00"}, {61, "01:00"}, {2, "00:01"}, {1, "00:00"}};
+  for (auto [seconds, text] : cases) EXPECT_EQ(UIVelmora::UI_TiliPanel::GetTime(seconds), text) << seconds;
+}
+
+TEST_F(Stamina, MenuPanelShowsCountAndCountdown) {
+  EXPECT_EQ(find("#UIMain/n108/ntili")->text(), "50");
+  // The tick after a pass's wait shows what that pass left; the next pass has counted on since.
+  EXPECT_EQ(find("#UIMain/n108/n107/ntiliTime")->text(), UIVelmora::UI_TiliPanel::GetTime(data().getAwardTime() + 1));
+  data().setTiLi(-5);
+  EXPECT_EQ(find("#UIMain/n108/ntili")->text(), "45");
+}
+
+TEST_F(Stamina, PanelTapOpensTheStaminaDialogWhoseYesRefills) {
+  prefs().setInt("TiLiNum", 0);
+  run("tap #UIMain/n108");
+  ASSERT_NE(rootChild("m_UI_UITiLi"), nullptr);
+  run("tap m_UI_UITiLi/btnYes");
+  EXPECT_EQ(data().getTiLi(), 10);
+  wait(0.1);
+  EXPECT_EQ(rootChild("m_UI_UITiLi"), nullptr);
+}
+
+}  // namespace

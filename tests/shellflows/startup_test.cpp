@@ -1,0 +1,106 @@
+// Start-up: the timeline from the logo to the main menu and the first-run state.
+#include <regex>
+
+#include "engine/json.h"
+#include "game_fixture.h"
+
+namespace {
+
+class Startup : public GameFixture {};
+
+TEST_F(Startup, LogoLoadingScreenMenuTimeline) {
+  startGame();
+  auto logo = onRoot("UILogo");
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(find("#UILogo/LabelVersionNumber")->text(), "v " + engine().application().version);
+  wait(0.95);
+  EXPECT_EQ(onRoot("UILoadingWithBack"), nullptr);
+  wait(0.06);  // 1.01 s
+  EXPECT_NE(onRoot("UILoadingWithBack"), nullptr);
+  EXPECT_EQ(engine().activeSceneName(), "AppEnter");
+  wait(1.0);  // 2.01 s
+  EXPECT_EQ(engine().activeSceneName(), "Main");
+  EXPECT_NE(onRoot("UILoadingWithBack"), nullptr);
+  wait(0.05);  // 2.06 s
+  EXPECT_EQ(onRoot("UILoadingWithBack"), nullptr);
+  EXPECT_NE(onRoot("UIMain"), nullptr);
+  EXPECT_FALSE(logo->isDisposed());
+  wait(1.45);  // 3.51 s
+  EXPECT_TRUE(logo->isDisposed());
+  EXPECT_TRUE(printed("2.000 scene: Main"));
+}
+
+TEST_F(Startup, FirstRunStoresTheInitialState) {
+  struct Case {
+    bool openAll;
+    int otherLevels;
+  };
+  for (Case c : {Case{false, 0}, Case{true, 4}}) {
+    startGame("2027-01-01 10:00:00", c.openAll);
+    EXPECT_EQ(prefs().getInt("InitState"), 1);
+    EXPECT_EQ(prefs().getInt("TiLiNum"), 50);
+    EXPECT_EQ(prefs().getString("LifeTime"), "1");
+    EXPECT_TRUE(std::regex_match(prefs().getString("UserId"),
+                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+    EXPECT_EQ(prefs().getString("QianDaoLastTime"), std::to_string(engine::fromLocal({2027, 1, 1, 10, 0, 0})));
+    const std::string levels = prefs().getString("LevelsState");
+    EXPECT_EQ(levels.find(' '), std::string::npos);
+    auto states = engine::parseJson(levels);
+    ASSERT_TRUE(states && states->is_object());
+    EXPECT_EQ(states->size(), 40u);
+    EXPECT_EQ((*states)["Level_zhaokouzhao"], 1);
+    EXPECT_EQ((*states)["Level_guanqia21"], 1);
+    EXPECT_EQ((*states)["Level_shafaxiadekouzhao"], c.otherLevels);
+    EXPECT_EQ((*states)["Level_guanqia40"], c.otherLevels);
+    auto tips = engine::parseJson(prefs().getString("LevelTipsState"));
+    ASSERT_TRUE(tips);
+    EXPECT_EQ((*tips)["zhaokouzhao"], 0);
+    auto reached = engine::parseJson(prefs().getString("AchievementsState"));
+    ASSERT_TRUE(reached);
+    EXPECT_EQ((*reached)["zhaokouzhao_1"], 0);
+    prefs().deleteAll();
+  }
+}
+
+TEST_F(Startup, LaterStartKeepsProgressButAMissingMedalFlagResetsIt) {
+  startGame();
+  data().setTiLi(-13);
+  data().setLevelState(2, 1);
+  startGame();
+  EXPECT_EQ(data().getTiLi(), 37);
+  EXPECT_EQ(data().getLevelState(2), 1);
+  prefs().deleteKey("IsXunZhangGet");
+  startGame();
+  EXPECT_EQ(data().getTiLi(), 50);
+  EXPECT_EQ(data().getLevelState(2), 0);
+  EXPECT_TRUE(prefs().hasKey("IsXunZhangGet"));
+}
+
+TEST_F(Startup, ClearCacheStartsAsAFirstRun) {
+  startGame();
+  data().setTiLi(-20);
+  stopGame();
+  app::Options options;
+  options.dataDir = data_.path();
+  options.assetsDir = VELMORA_SOURCE_DIR "/assets";
+  options.start = "2027-01-02 09:00:00";
+  options.clearCache = true;
+  session_ = std::make_unique<app::GameSession>(options, true);
+  session_->start();
+  EXPECT_EQ(data().getTiLi(), 50);
+  EXPECT_EQ(prefs().getString("QianDaoLastTime"), std::to_string(engine::fromLocal({2027, 1, 2, 9, 0, 0})));
+}
+
+TEST_F(Startup, UnreadableDictionaryIsKeptAsideAndRebuilt) {
+  startGame();
+  data().setLevelState(3, 1);
+  prefs().setString("LevelsState", "{\"Level_zhaokouzhao\":1,");
+  EXPECT_EQ(data().getLevelState(1), 1);
+  EXPECT_EQ(data().getLevelState(3), 0);  // rebuilt from the first-run rules
+  EXPECT_EQ(prefs().getString("LevelsState.unreadable"), "{\"Level_zhaokouzhao\":1,");
+  EXPECT_TRUE(engine::parseJson(prefs().getString("LevelsState")));
+  EXPECT_TRUE(printed("warning: saved \"LevelsState\" could not be read"));
+  EXPECT_EQ(data().getAchievementsIsNew("zhaokouzhao_1"), 0);  // the other dictionaries are untouched
+}
+
+}  // namespace

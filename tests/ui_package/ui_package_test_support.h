@@ -1,0 +1,51 @@
+// Shared set-up of the ui_package tests: a fresh engine and root, no registered
+// classes, and the package UIVelmora (parsed once per process) added.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/engine.h"
+#include "ui/package_loader.h"
+#include "ui/ui.h"
+
+namespace uipackagetest {
+
+inline std::filesystem::path assetsDir() { return std::filesystem::path(VELMORA_SOURCE_DIR) / "assets"; }
+
+// A package of assets/ui, parsed once per process.
+inline const ui::PackageData& packageData(const std::string& name) {
+  static std::map<std::string, ui::PackageData> cache;
+  auto found = cache.find(name);
+  if (found == cache.end()) {
+    std::string error;
+    auto loaded = ui::loadPackage(assetsDir() / "ui" / name, &error);
+    if (!loaded) throw std::runtime_error("package " + name + ": " + error);
+    found = cache.emplace(name, std::move(*loaded)).first;
+  }
+  return found->second;
+}
+
+class UiPackageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset();
+    ui::Packages::addPackage(packageData("UIVelmora"));
+  }
+  void TearDown() override { reset(); }
+
+  static void reset() {
+    ui::Root::reset();
+    ui::Packages::removeAll();
+    ui::ObjectFactory::clearExtensions();
+  }
+
+  engine::Engine engine_;
+};
+
+}  // namespace uipackagetest
