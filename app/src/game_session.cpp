@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
+#include "levels/level_scenes.h"
 #include "shell/scenes.h"
 #include "ui/ui.h"
 
@@ -15,12 +16,13 @@ namespace app {
 
 namespace {
 
-// Stands in for the phone host: answers the analytics log-in with a channel
-// and a rewarded video with its completion.
-std::unique_ptr<engine::HostBridge> makeHost(engine::Platform platform) {
+// Stands in for the phone host: answers the analytics log-in with the channel
+// of the settings and a rewarded video with its completion.
+std::unique_ptr<engine::HostBridge> makeHost(engine::Platform platform, const engine::Settings& settings) {
   if (platform == engine::Platform::Desktop) return std::make_unique<engine::HostBridge>();
   auto host = std::make_unique<engine::SimulatedAndroidHost>();
-  host->answer("request_android_umengLogin", "umengController", "callback_Umeng", "simulator", 0.1);
+  host->answer("request_android_umengLogin", "umengController", "callback_Umeng",
+               settings.simulatedHostChannel, 0.1);
   host->answer("request_android_video", "adController", "callback_video", {}, 1.0);
   return host;
 }
@@ -48,7 +50,8 @@ GameSession::GameSession(const Options& options, bool virtualClock) : options_(o
   e.setPreferences(std::make_unique<engine::SqlitePreferences>(dataDir_ / engine::kPreferencesFileName));
   e.setAnalytics(std::make_unique<engine::JsonlAnalytics>(dataDir_ / engine::kAnalyticsFileName));
   e.setResources(std::make_unique<engine::Resources>(options.assetsDir / "resources"));
-  e.setHost(makeHost(options.platform));
+  const engine::Settings settings = engine::Settings::load(options.assetsDir / "settings.json");
+  e.setHost(makeHost(options.platform, settings));
 
   ui::Packages::setAssetsRoot(options.assetsDir);
   ui::Root::instance().setSize(1136, 640);
@@ -56,7 +59,9 @@ GameSession::GameSession(const Options& options, bool virtualClock) : options_(o
   e.sceneConfig().set("needClearCatch", options.clearCache ? "1" : "0");
   e.sceneConfig().set("openAllLevels", options.openAllLevels ? "1" : "0");
   e.sceneConfig().set("soundIsOn", options.noSound ? "0" : "1");
-  registerShellScenes(e, engine::Settings::load(options.assetsDir / "settings.json"));
+  e.sceneConfig().set("showFps", options.showFps ? "1" : "0");
+  registerShellScenes(e, settings);
+  registerLevelScenes(e);
 }
 
 GameSession::~GameSession() {

@@ -47,6 +47,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, bool d
       options.clearCache = true;
     } else if (arg == "--no-sound") {
       options.noSound = true;
+    } else if (arg == "--show-fps") {
+      options.showFps = true;
     } else if (driver && arg == "--seed") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -85,6 +87,7 @@ std::string usage(bool driver) {
       "  --open-all-levels       first run opens every level\n"
       "  --clear-cache           delete saved progress at start\n"
       "  --no-sound              no sound effects\n"
+      "  --show-fps              show the frame rate\n"
       "  --assets DIR            the game's assets folder\n";
   if (driver) {
     text +=

@@ -39,6 +39,13 @@ Settings Settings::load(const std::filesystem::path& file) {
   Settings settings;
   settings.analyticsAndroidKey = readAnalyticsKey(analytics, "androidKey", file);
   settings.analyticsIosKey = readAnalyticsKey(analytics, "iosKey", file);
+  if (auto host = root->find("simulatedHost"); host != root->end()) {
+    if (!host->is_object()) throw FatalError(file.string() + ": simulatedHost must be an object");
+    if (auto channel = host->find("channel"); channel != host->end()) {
+      if (!channel->is_string()) throw FatalError(file.string() + ": simulatedHost.channel must be a text");
+      settings.simulatedHostChannel = channel->get<std::string>();
+    }
+  }
   return settings;
 }
 

@@ -13,9 +13,13 @@
 
 // ---- common part
 
-bool HostBridgeComponent::onAndroid() const { return engine().application().platform == engine::Platform::Android; }
+bool HostBridgeComponent::onAndroid() const {
+  return engine().application().platform == engine::Platform::Android;
+}
 
-bool HostBridgeComponent::onDesktop() const { return engine().application().platform == engine::Platform::Desktop; }
+bool HostBridgeComponent::onDesktop() const {
+  return engine().application().platform == engine::Platform::Desktop;
+}
 
 void HostBridgeComponent::callHost(const std::string& method) const {
   if (onAndroid()) engine().host().call(method);
@@ -23,7 +27,8 @@ void HostBridgeComponent::callHost(const std::string& method) const {
 
 void HostBridgeComponent::sendEvent(const std::string& id) const { engine().analytics().event(id); }
 
-void HostBridgeComponent::receive(const std::string& method, std::function<void(const std::string&)> handler) {
+void HostBridgeComponent::receive(const std::string& method,
+                                  std::function<void(const std::string&)> handler) {
   engine().host().registerReceiver(gameObject().name(), method, std::move(handler));
 }
 

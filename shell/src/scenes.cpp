@@ -1,5 +1,8 @@
 #include "shell/scenes.h"
 
+#include <climits>
+#include <cmath>
+
 #include "engine/audio.h"
 #include "shell/app_enter_scene_controller.h"
 #include "shell/data_controller.h"
@@ -7,6 +10,8 @@
 #include "shell/host_bridges.h"
 #include "shell/loading_canvas_controller.h"
 #include "shell/screens/main_scene_controller.h"
+#include "shell/screens/manhua_controller.h"
+#include "shell/screens/show_fps.h"
 #include "shell/sound_controller.h"
 
 namespace {
@@ -44,6 +49,25 @@ void buildEntryScene(engine::SceneContext& context, const engine::Settings& sett
   persistentObject<moregameController>(context, "moregameController");
 }
 
+// A configured whole number; `fallback` for what is no number, clamped to int.
+int wholeNumber(const engine::SceneContext& context, const char* field, int fallback) {
+  const double value = context.number(field, fallback);
+  if (std::isnan(value)) return fallback;
+  if (value <= INT_MIN) return INT_MIN;
+  if (value >= INT_MAX) return INT_MAX;
+  return static_cast<int>(value);
+}
+
+// The comic: a short story of a family wearing masks and washing hands, then
+// the first level.
+void buildComicScene(engine::SceneContext& context) {
+  auto& object = context.engine().createObject("manhuaController");
+  auto& comic = object.addComponent<manhuaController>();
+  comic.willGoToLevel = wholeNumber(context, "willGoToLevel", 1);
+  comic.waitTime = wholeNumber(context, "waitTime", 10);
+  object.addComponent<ManhuaScene>();
+}
+
 }  // namespace
 
 void registerShellScenes(engine::Engine& engine, const engine::Settings& settings) {
@@ -52,4 +76,11 @@ void registerShellScenes(engine::Engine& engine, const engine::Settings& setting
     context.engine().createObject("MainSceneController").addComponent<MainSceneController>();
   });
   engine.registerScene("Help", [](engine::SceneContext&) {});
+  engine.registerScene(ManhuaScene::kSceneName, buildComicScene);
+  // Every scene carries the frame-rate readout while its "showFps" flag is set.
+  engine.addSceneLoadedListener([&engine](const std::string& scene) {
+    if (engine::SceneContext(engine, engine.sceneConfig(), scene).flag("showFps", false)) {
+      engine.createObject("ShowFPS").addComponent<ShowFPS>();
+    }
+  });
 }

@@ -56,6 +56,50 @@ TEST(Settings, BadKeyNamesFileAndField) {
   }
 }
 
+TEST(Settings, SimulatedHostChannelIsOptional) {
+  struct Case {
+    const char* label;
+    std::string tail;
+    const char* channel;
+  };
+  const Case cases[] = {
+      {"absent", "", ""},
+      {"empty object", R"(, "simulatedHost": {})", ""},
+      {"a channel", R"(, "simulatedHost": {"channel": "store-7"})", "store-7"},
+      {"any text", R"(, "simulatedHost": {"channel": "a b\nc"})", "a b\nc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    std::string text = settingsText(kAndroidKey, kIosKey);
+    text.insert(text.size() - 1, c.tail);
+    const Settings settings = Settings::load(dir.write("settings.json", text));
+    EXPECT_EQ(settings.simulatedHostChannel, c.channel);
+    EXPECT_EQ(settings.analyticsAndroidKey, kAndroidKey);
+  }
+}
+
+TEST(Settings, BadSimulatedHostNamesFileAndField) {
+  struct Case {
+    const char* label;
+    std::string tail;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"not an object", R"(, "simulatedHost": "x")", "simulatedHost"},
+      {"channel a number", R"(, "simulatedHost": {"channel": 3})", "simulatedHost.channel"},
+      {"channel null", R"(, "simulatedHost": {"channel": null})", "simulatedHost.channel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    std::string text = settingsText(kAndroidKey, kIosKey);
+    text.insert(text.size() - 1, c.tail);
+    const auto file = dir.write("settings.json", text);
+    expectFatal([&] { Settings::load(file); }, {file.string(), c.field});
+  }
+}
+
 TEST(Settings, MissingOrInvalidFileNamesFile) {
   TempDir dir;
   const auto missing = dir.path() / "settings.json";
@@ -69,6 +113,7 @@ TEST(Settings, ProjectSettingsFileIsValid) {
   const Settings settings =
       Settings::load(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets/settings.json");
   EXPECT_NE(settings.analyticsAndroidKey, settings.analyticsIosKey);
+  EXPECT_FALSE(settings.simulatedHostChannel.empty());
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/driver.h"
 #include "app/game_session.h"
 #include "app/selector.h"
 #include "engine/datetime.h"
+#include "engine/host_bridge.h"
 #include "engine/preferences.h"
 #include "engine/temp_dir.h"
 #include "shell/data_controller.h"
@@ -22,21 +24,38 @@
 
 class GameFixture : public ::testing::Test {
  protected:
-  // Starts (or restarts, keeping the data folder) the game at `start` local time.
-  void startGame(const std::string& start = "2027-01-01 10:00:00", bool openAllLevels = false,
-                 engine::Platform platform = engine::Platform::Desktop) {
+  // Options of a test run: this fixture's data folder, the source tree's assets.
+  app::Options options(engine::Platform platform = engine::Platform::Desktop,
+                       const std::string& start = "2027-01-01 10:00:00", std::uint64_t seed = 1) const {
+    app::Options o;
+    o.dataDir = data_.path();
+    o.assetsDir = VELMORA_SOURCE_DIR "/assets";
+    o.seed = seed;
+    o.start = start;
+    o.platform = platform;
+    return o;
+  }
+
+  // Starts (or restarts, keeping the data folder) the game with `o`. With
+  // `recordHostCalls` every platform gets a host that records its calls, so a
+  // call the game must not make shows.
+  void startWith(const app::Options& o, bool recordHostCalls = false) {
     stopGame();
-    app::Options options;
-    options.dataDir = data_.path();
-    options.assetsDir = VELMORA_SOURCE_DIR "/assets";
-    options.seed = 1;
-    options.start = start;
-    options.openAllLevels = openAllLevels;
-    options.platform = platform;
-    session_ = std::make_unique<app::GameSession>(options, true);
+    session_ = std::make_unique<app::GameSession>(o, true);
+    if (recordHostCalls && o.platform != engine::Platform::Android) {
+      session_->engine().setHost(std::make_unique<engine::SimulatedAndroidHost>());
+    }
     output_.str("");
     driver_ = std::make_unique<app::Driver>(*session_, output_);
     session_->start();
+  }
+
+  // Starts (or restarts, keeping the data folder) the game at `start` local time.
+  void startGame(const std::string& start = "2027-01-01 10:00:00", bool openAllLevels = false,
+                 engine::Platform platform = engine::Platform::Desktop) {
+    app::Options o = options(platform, start);
+    o.openAllLevels = openAllLevels;
+    startWith(o);
   }
 
   void stopGame() {
@@ -58,6 +77,43 @@ class GameFixture : public ::testing::Test {
   std::shared_ptr<ui::Object> onRoot(const std::string& item) { return find("#" + item); }
   std::string output() const { return output_.str(); }
   bool printed(const std::string& fragment) const { return output_.str().find(fragment) != std::string::npos; }
+  void forget() { output_.str(""); }
+  double now() { return session_->engine().time(); }
+  template <class T>
+  std::shared_ptr<T> findAs(const std::string& selector) {
+    return std::dynamic_pointer_cast<T>(find(selector));
+  }
+
+  struct Line {
+    double time = 0;
+    std::string text;
+  };
+  // Printed lines, split from their time stamps, whose text starts with `prefix`.
+  std::vector<Line> lines(const std::string& prefix = "") const {
+    std::vector<Line> result;
+    std::istringstream in(output_.str());
+    std::string line;
+    while (std::getline(in, line)) {
+      const auto space = line.find(' ');
+      if (space == std::string::npos) continue;
+      Line entry{std::stod(line.substr(0, space)), line.substr(space + 1)};
+      if (entry.text.rfind(prefix, 0) == 0) result.push_back(entry);
+    }
+    return result;
+  }
+  std::vector<std::string> texts(const std::string& prefix = "") const {
+    std::vector<std::string> result;
+    for (const Line& line : lines(prefix)) result.push_back(line.text);
+    return result;
+  }
+  // Times at which exactly `text` was printed.
+  std::vector<double> times(const std::string& text) const {
+    std::vector<double> result;
+    for (const Line& line : lines(text)) {
+      if (line.text == text) result.push_back(line.time);
+    }
+    return result;
+  }
 
   engine::Engine& engine() { return session_->engine(); }
   engine::PreferencesStore& prefs() { return session_->engine().preferences(); }

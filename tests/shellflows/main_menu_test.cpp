@@ -57,6 +57,28 @@ TEST_F(MainMenu, LevelTwentyOneAnswersComingSoonAndTakesNothing) {
   EXPECT_TRUE(message->isDisposed());
 }
 
+TEST_F(MainMenu, PlayableLevelCostsFiveAndLoadsTwoAndAHalfSecondsLater) {
+  startAt();
+  openChapter(1);
+  const double tapped = engine().time();
+  run("tap #UIMain/glistLevels/[0]");
+  EXPECT_EQ(data().getTiLi(), 45);
+  EXPECT_EQ(page(1), 1);
+  EXPECT_FALSE(find("#UIMain")->touchable());
+  run("tap #UIMain/glistLevels/[0]");  // a second tap does nothing
+  EXPECT_EQ(data().getTiLi(), 45);
+  wait(0.5);
+  auto card = onRoot("UIWhichDay");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(find("#UIWhichDay/lblTitle")->text(), "1");
+  EXPECT_EQ(find("#UIWhichDay/lblLevelName")->text(), game().mLevelScenes.Name);
+  EXPECT_EQ(game().getCurrentLevelIndex(), 1);
+  EXPECT_EQ(onRoot("UIMain"), nullptr);
+  while (engine().activeSceneName() == "Main" && engine().time() < tapped + 5) wait(1.0 / 60);
+  EXPECT_NEAR(engine().time() - tapped, 2.5, 0.05);
+  EXPECT_EQ(engine().activeSceneName(), "Level_zhaokouzhao");
+}
+
 TEST_F(MainMenu, TooLittleStaminaOpensTheStaminaDialog) {
   startAt();
   prefs().setInt("TiLiNum", 4);

@@ -18,6 +18,7 @@ struct Options {
   bool openAllLevels = false;
   bool clearCache = false;
   bool noSound = false;
+  bool showFps = false;  // the frame-rate readout in every scene
   bool help = false;
   // Driver only.
   std::uint64_t seed = 1;

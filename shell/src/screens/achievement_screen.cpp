@@ -10,7 +10,6 @@
 #include "shell/data_controller.h"
 #include "shell/host_bridges.h"
 #include "shell/log.h"
-#include "shell/new_marks.h"
 #include "shell/prefs.h"
 #include "shell/screens/ui_interface.h"
 #include "ui_package/achievements_record.h"
@@ -19,27 +18,38 @@ namespace UIVelmora {
 
 namespace {
 
+constexpr int kNewFromClear = 1;
+constexpr int kNewFromLose = -1;
+
 void showBadge(const std::shared_ptr<UI_RedPointTip>& badge, bool shown, int total) {
   badge->setVisible(shown);
   if (shown) badge->m_lblNum->setText(std::to_string(total));
 }
 
+// Disposes the entries a list holds.
+void clearEntries(const std::shared_ptr<ui::List>& list) {
+  while (list->numItems() > 0) list->removeItemAt(list->numItems() - 1);
+}
+
 }  // namespace
 
 void UI_UIAchievement::Init() {
-  if (isDisposed()) return;
+  if (isDisposed() || !DataController::inst) return;
+  // Filling again starts from empty lists, so nothing shows twice.
+  AchievementsListOfClear.clear();
+  AchievementsListOfLose.clear();
+  clearEntries(m_n68);
+  clearEntries(m_n100);
   for (const auto& record : AchievementsList) {
     (record->Type == "0" ? AchievementsListOfLose : AchievementsListOfClear).push_back(record);
   }
   std::weak_ptr<UI_UIAchievement> weakSelf = std::static_pointer_cast<UI_UIAchievement>(shared_from_this());
-  int loseDone = 0;
-  fillList(m_n68, AchievementsListOfLose, -1, loseDone);
-  m_n68->onClickItem([weakSelf](ui::EventContext& event) {
+  const int loseDone = fillList(m_n68, AchievementsListOfLose, kNewFromLose);
+  m_n68->setEventListener(ui::events::kClickItem, [weakSelf](ui::EventContext& event) {
     if (auto self = weakSelf.lock()) self->itemLoseClicked(event);
   });
-  int clearDone = 0;
-  fillList(m_n100, AchievementsListOfClear, 1, clearDone);
-  m_n100->onClickItem([weakSelf](ui::EventContext& event) {
+  const int clearDone = fillList(m_n100, AchievementsListOfClear, kNewFromClear);
+  m_n100->setEventListener(ui::events::kClickItem, [weakSelf](ui::EventContext& event) {
     if (auto self = weakSelf.lock()) self->itemClearClicked(event);
   });
   m_loading2->setVisible(false);
@@ -48,9 +58,10 @@ void UI_UIAchievement::Init() {
   updateAllNewNumber();
 }
 
-void UI_UIAchievement::fillList(const std::shared_ptr<ui::List>& list,
-                                const std::vector<std::shared_ptr<Achievements>>& records, int newMark, int& done) {
+int UI_UIAchievement::fillList(const std::shared_ptr<ui::List>& list,
+                               const std::vector<std::shared_ptr<Achievements>>& records, int newMark) {
   DataController& data = *DataController::inst;
+  int done = 0;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& record = records[i];
     auto entry = UI_achieveitem::CreateInstance();
@@ -71,13 +82,22 @@ void UI_UIAchievement::fillList(const std::shared_ptr<ui::List>& list,
     entry->m_n56->setText(std::to_string(i + 1));
     list->addItem(entry);
   }
+  return done;
 }
 
 void UI_UIAchievement::updateAllNewNumber() {
   if (isDisposed()) return;
-  const NewMarkCounts marks = countNewMarks();
-  showBadge(m_comRedPointTipLeft, marks.cleared >= 1, marks.cleared + marks.failed);
-  showBadge(m_comRedPointTipRight, marks.failed >= 1, marks.cleared + marks.failed);
+  int cleared = 0, failed = 0;
+  if (auto marks = engine::parseJson(Prefs::AchievementsIsNew.get()); marks && marks->is_object()) {
+    for (const auto& [key, value] : marks->items()) {
+      if (!value.is_number_integer()) continue;
+      cleared += value.get<int>() == kNewFromClear ? 1 : 0;
+      failed += value.get<int>() == kNewFromLose ? 1 : 0;
+    }
+  }
+  // Both badges show the total of both counts.
+  showBadge(m_comRedPointTipLeft, cleared >= 1, cleared + failed);
+  showBadge(m_comRedPointTipRight, failed >= 1, cleared + failed);
 }
 
 void UI_UIAchievement::itemClearClicked(ui::EventContext& event) { entryClicked(event, "spjhcgcj"); }
@@ -85,6 +105,7 @@ void UI_UIAchievement::itemClearClicked(ui::EventContext& event) { entryClicked(
 void UI_UIAchievement::itemLoseClicked(ui::EventContext& event) { entryClicked(event, "spjhsbcj"); }
 
 void UI_UIAchievement::entryClicked(ui::EventContext& event, const char* eventPrefix) {
+  if (isDisposed()) return;
   auto entry = std::dynamic_pointer_cast<UI_achieveitem>(event.dataObject());
   if (!entry) return;
   Log::Info(entry->m_achieveitem->url());
@@ -94,6 +115,7 @@ void UI_UIAchievement::entryClicked(ui::EventContext& event, const char* eventPr
 }
 
 void UI_UIAchievement::showAchievementDetail() {
+  if (isDisposed() || !DataController::inst) return;
   if (!m_UI_achieveitem || !m_UI_achieveitem->mAchievements) return;
   const Achievements& record = *m_UI_achieveitem->mAchievements;
   DataController& data = *DataController::inst;
@@ -104,6 +126,7 @@ void UI_UIAchievement::showAchievementDetail() {
   detail->m_lblTitle->setText(data.getLevelName(record.Index));
   detail->m_achieveitem->setUrl(record.TipURL);
   detail->m_txtWinContent->setText(record.Content);
+  // The mark the ending had, read before it is cleared.
   detail->m_n44->setVisible(data.getAchievementsIsNew(record.Index) != 0);
   if (data.getAchievementsState(record.Index)) {
     data.setAchievementsIsNew(record.Index, 0);

@@ -1,5 +1,5 @@
 // The settings screen: music volume slider and the privacy popup.
-#include <cmath>
+#include <charconv>
 
 #include "UIVelmora/UI_Button.h"
 #include "UIVelmora/UI_Slider1.h"
@@ -12,14 +12,33 @@
 
 namespace UIVelmora {
 
+namespace {
+
+constexpr const char* kListenerKey = "UI_UISeting";
+
+engine::MusicSource* music() {
+  return soundController::instance ? soundController::instance->bgmSound : nullptr;
+}
+
+// The shortest decimal text of a value: 50 gives "50", 12.5 gives "12.5".
+std::string decimalText(float value) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : std::string();
+}
+
+}  // namespace
+
 void UI_UISeting::Init() {
-  engine::MusicSource* music = soundController::instance ? soundController::instance->bgmSound : nullptr;
-  m_sliderYinLiang->setValue(music ? music->volume() * 100 : 100);
+  if (isDisposed()) return;
+  engine::MusicSource* source = music();
+  m_sliderYinLiang->setValue(source ? source->volume() * 100 : 100);
+  // Keyed listeners: a second Init adds nothing.
   std::weak_ptr<UI_UISeting> weakSelf = std::static_pointer_cast<UI_UISeting>(shared_from_this());
-  m_sliderYinLiang->onChanged([weakSelf](ui::EventContext& event) {
+  m_sliderYinLiang->addEventListener(ui::events::kChanged, kListenerKey, [weakSelf](ui::EventContext& event) {
     if (auto self = weakSelf.lock()) self->volumeValueChanged(event);
   });
-  m_btnYinsi->onClick([](ui::EventContext&) {
+  m_btnYinsi->addEventListener(ui::events::kClick, kListenerKey, [](ui::EventContext&) {
     auto privacy = UI_UIYinSi::CreateInstance();
     if (!privacy) return;
     placeDialog(privacy);
@@ -28,11 +47,10 @@ void UI_UISeting::Init() {
 }
 
 void UI_UISeting::volumeValueChanged(ui::EventContext&) {
+  if (isDisposed()) return;
   const float value = m_sliderYinLiang->value();
-  Log::Info(std::to_string(static_cast<int>(std::lround(value))));
-  if (soundController::instance && soundController::instance->bgmSound) {
-    soundController::instance->bgmSound->setVolume(value / 100);
-  }
+  Log::Info(decimalText(value));
+  if (engine::MusicSource* source = music()) source->setVolume(value / 100);
 }
 
 }  // namespace UIVelmora

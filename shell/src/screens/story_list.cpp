@@ -5,6 +5,7 @@
 namespace UIVelmora {
 
 void UI_UIStorys::Init() {
+  if (isDisposed()) return;
   std::weak_ptr<UI_UIStorys> weakSelf = std::static_pointer_cast<UI_UIStorys>(shared_from_this());
   setEventListener(ui::events::kClick, [weakSelf](ui::EventContext& event) {
     if (auto self = weakSelf.lock()) self->Click(event);
@@ -14,6 +15,7 @@ void UI_UIStorys::Init() {
 void UI_UIStorys::Click(ui::EventContext&) {}
 
 void UI_UIStorys::showStoryDetail() {
+  if (!GameController::inst) return;
   GameController::inst->isFromStoryList = true;
   GameController::inst->ChangeSceneToStory(2);
 }

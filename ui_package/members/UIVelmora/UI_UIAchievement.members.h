@@ -2,8 +2,12 @@
 // Records are shared (the entries' mAchievements point into these lists).
   UI_UIAchievement();
   const std::vector<std::shared_ptr<struct Achievements>>& achievementsList() const { return AchievementsList; }
-  const std::vector<std::shared_ptr<struct Achievements>>& achievementsListOfClear() const { return AchievementsListOfClear; }
-  const std::vector<std::shared_ptr<struct Achievements>>& achievementsListOfLose() const { return AchievementsListOfLose; }
+  const std::vector<std::shared_ptr<struct Achievements>>& achievementsListOfClear() const {
+    return AchievementsListOfClear;
+  }
+  const std::vector<std::shared_ptr<struct Achievements>>& achievementsListOfLose() const {
+    return AchievementsListOfLose;
+  }
 
  private:
   // The achievement table in its text's order, parsed by the constructor.
@@ -23,6 +27,7 @@
  private:
   void itemClearClicked(ui::EventContext& event);
   void itemLoseClicked(ui::EventContext& event);
-  void fillList(const std::shared_ptr<ui::List>& list, const std::vector<std::shared_ptr<struct Achievements>>& records,
-                int newMark, int& done);
+  // Fills `list` with one entry per record; returns how many are reached.
+  int fillList(const std::shared_ptr<ui::List>& list,
+               const std::vector<std::shared_ptr<struct Achievements>>& records, int newMark);
   void entryClicked(ui::EventContext& event, const char* eventPrefix);

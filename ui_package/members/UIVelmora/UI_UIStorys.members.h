@@ -1,8 +1,10 @@
 // Hand-written members of UI_UIStorys (defined in shell/src/screens/story_list.cpp).
  private:
-  std::shared_ptr<ui::Object> m_UI_storyitem;
+  // A story entry; none at first, and no code sets it.
+  std::shared_ptr<class UI_storyitem> m_UI_storyitem;
 
  public:
   void Init();
+  // Does nothing: the screen's own clicks end here.
   void Click(ui::EventContext& event);
   void showStoryDetail();

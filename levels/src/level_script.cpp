@@ -1,0 +1,71 @@
+#include "levels/level_script.h"
+
+#include "UIVelmora/UI_Button.h"
+#include "UIVelmora/UI_UILevel.h"
+#include "shell/game_controller.h"
+#include "shell/log.h"
+
+void LevelScript::initLevel(const std::shared_ptr<ui::Component>& view,
+                            const std::shared_ptr<ui::Component>& block,
+                            const std::shared_ptr<UIVelmora::UI_UILevel>& hud,
+                            const std::shared_ptr<ui::Controller>& sceneChange,
+                            const std::shared_ptr<ui::Component>& content) {
+  if (!view) return;
+  ui::Root& root = ui::Root::instance();
+  view->setSize(root.width(), root.height());
+  view->setX((root.width() - view->width()) * 0.5f);
+  m_LevelController = getComponent<LevelController>();
+  if (!m_LevelController) return;
+  m_LevelController->binglevel(view, block, hud, sceneChange, content,
+                               guarded([this] { disposeCurrentLevel(); }),
+                               guarded([this] { onSceneChanged(); }), 1);
+  m_OnClickedCanPickedUp = [alive = aliveToken(), controller = m_LevelController](ui::EventContext& event) {
+    if (!alive.expired()) controller->onClickedCanPickedUp(event);
+  };
+}
+
+void LevelScript::disposeCurrentLevel() {
+  auto view = view_.lock();
+  if (!view) return;
+  view->removeFromParent();
+  view->dispose();
+}
+
+void LevelScript::pickable(const std::shared_ptr<ui::Object>& item) {
+  if (item) item->onClick(m_OnClickedCanPickedUp);
+}
+
+std::function<void()> LevelScript::guarded(std::function<void()> task) {
+  return [alive = aliveToken(), task = std::move(task)] {
+    if (!alive.expired() && task) task();
+  };
+}
+
+ComponentEx::DropHandler LevelScript::guarded(ComponentEx::DropHandler handler) {
+  return [alive = aliveToken(), handler = std::move(handler)](std::string dragged, std::string target) {
+    if (!alive.expired() && handler) handler(std::move(dragged), std::move(target));
+  };
+}
+
+void LevelScript::logDrop(const std::string& dragged, const std::string& target) {
+  Log::Info("arg1: " + dragged + " on arg2: " + target);
+}
+
+void LevelScript::ending(int k) {
+  if (!m_LevelController || !GameController::inst) return;
+  GameController::inst->currentAchievementIndex = k;
+  if (k == 1) {
+    m_LevelController->GameWinCallback();
+  } else {
+    m_LevelController->GameOverCallback();
+  }
+}
+
+void LevelScript::pressArrowLater(bool left, double seconds) {
+  if (!m_LevelController || !m_LevelController->m_UI) return;
+  std::weak_ptr<ui::Object> arrow =
+      left ? m_LevelController->m_UI->m_BtnLeft : m_LevelController->m_UI->m_BtnRight;
+  ui::Timers::add(seconds, 1, {}, [arrow] {
+    if (auto button = arrow.lock()) button->dispatchEvent(ui::events::kClick);
+  });
+}

@@ -1,0 +1,53 @@
+// Level shafaxiadekouzhao: the old mask from under the sofa goes into the
+// trash bin (cleared); the mask on the sister fails.
+#include "UIVelmora/UI_levelshafaxiadekouzhao.h"
+#include "levels/level_script.h"
+
+namespace {
+
+class level_shafaxiadekouzhao : public LevelScript {
+ public:
+  enum StoryState : std::int32_t { init = 0 };
+
+  std::shared_ptr<UIVelmora::UI_levelshafaxiadekouzhao> m_UI_LevelCurrent;
+  StoryState mStoryState = init;
+
+  void awake() override {
+    createView(m_UI_LevelCurrent);
+    mStoryState = init;
+  }
+
+  void start() override {
+    if (!m_UI_LevelCurrent) return;
+    auto& content = *m_UI_LevelCurrent->m_Content;
+    pickable(content.m_n90);
+    statefulClick(content.m_guizi, &level_shafaxiadekouzhao::onClickedGuizi);
+    dropTarget(content.m_n102, &level_shafaxiadekouzhao::onDropOn_JieJie);
+    dropTarget(content.m_n101, &level_shafaxiadekouzhao::onDropOn_Lajitong);
+  }
+
+ private:
+  UIVelmora::UI_contentlevelshafaxiadekouzhao& content() const { return *m_UI_LevelCurrent->m_Content; }
+
+  void onClickedGuizi(ui::EventContext&) { toggleCabinet(content().m_guizi); }
+
+  void onDropOn_Lajitong(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 == "n90") {
+      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+    }
+  }
+
+  void onDropOn_JieJie(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 == "n90") {
+      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+    }
+  }
+};
+
+}  // namespace
+
+void addLevel_shafaxiadekouzhao(engine::GameObject& object) {
+  object.addComponent<level_shafaxiadekouzhao>();
+}

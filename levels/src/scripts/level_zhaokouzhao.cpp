@@ -1,0 +1,75 @@
+// Level zhaokouzhao: the mask goes to the boy, then the door clears the
+// level; the door before that fails, the tape from the cabinet on the boy fails.
+#include "UIVelmora/UI_levelzhaokouzhao.h"
+#include "levels/level_script.h"
+
+namespace {
+
+class level_zhaokouzhao : public LevelScript {
+ public:
+  enum StoryState : std::int32_t { init = 0, boyStandWithKouZhao = 1 };
+
+  std::shared_ptr<UIVelmora::UI_levelzhaokouzhao> m_UI_LevelCurrent;
+  StoryState mStoryState = init;
+
+  void awake() override {
+    createView(m_UI_LevelCurrent);
+    mStoryState = init;
+  }
+
+  void start() override {
+    if (!m_UI_LevelCurrent) return;
+    auto& content = *m_UI_LevelCurrent->m_Content;
+    plainClick(content.m_n90, &level_zhaokouzhao::onClickedKouZhao);
+    content.m_jiaodai->setVisible(false);
+    pickable(content.m_jiaodai);
+    plainClick(content.m_n86, &level_zhaokouzhao::onClickedDoor);
+    statefulClick(content.m_guizi, &level_zhaokouzhao::onClickedGuizi);
+    dropTarget(content.m_n89, &level_zhaokouzhao::onDropOn_Boy);
+    content.m_t4->play();
+  }
+
+ private:
+  UIVelmora::UI_contentzhaokouzhao& content() const { return *m_UI_LevelCurrent->m_Content; }
+
+  void onSceneChanged() override {
+    if (m_LevelController->mSceneChangeType == LevelController::MiddleToLeft) content().m_t5->play();
+  }
+
+  void onClickedKouZhao(ui::EventContext& event) {
+    content().m_t6->play();
+    m_OnClickedCanPickedUp(event);
+  }
+
+  void onClickedGuizi(ui::EventContext&) {
+    std::weak_ptr<ui::Component> weakContent = m_UI_LevelCurrent->m_Content;
+    toggleCabinet(content().m_guizi, [weakContent](bool opened) {
+      auto room = weakContent.lock();
+      if (auto tape = room ? room->getChild("jiaodai") : nullptr) tape->setVisible(opened);
+    });
+  }
+
+  void onClickedDoor(ui::EventContext&) {
+    content().m_n86->m_selected->play();
+    if (mStoryState == boyStandWithKouZhao) {
+      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+    } else {
+      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+    }
+  }
+
+  void onDropOn_Boy(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 == "n90") {
+      m_LevelController->playTransIndex(content().m_boyStandWithKouZhao, false);
+      mStoryState = boyStandWithKouZhao;
+      content().m_t7->play();
+    } else if (arg1 == "jiaodai") {
+      m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+    }
+  }
+};
+
+}  // namespace
+
+void addLevel_zhaokouzhao(engine::GameObject& object) { object.addComponent<level_zhaokouzhao>(); }

@@ -1,0 +1,82 @@
+// The headless driver: its script, selectors, output lines and errors.
+#include <sstream>
+
+#include "game_fixture.h"
+
+namespace {
+
+class DriverScript : public GameFixture {
+ protected:
+  int runScript(const std::string& script) {
+    stopGame();
+    app::Options options;
+    options.dataDir = data_.path();
+    options.assetsDir = VELMORA_SOURCE_DIR "/assets";
+    options.start = "2027-01-01 10:00:00";
+    session_ = std::make_unique<app::GameSession>(options, true);
+    output_.str("");
+    driver_ = std::make_unique<app::Driver>(*session_, output_);
+    std::istringstream in(script);
+    return driver_->run(in);
+  }
+};
+
+TEST_F(DriverScript, RunsCommandsAndPrintsTimedLines) {
+  EXPECT_EQ(runScript("# start-up\nwait 3\n\npref TiLiNum\npref NoSuchKey\ntap **/btnStart\nquit\nwait 100\n"), 0);
+  EXPECT_TRUE(printed("0.000 scene: AppEnter\n"));
+  EXPECT_TRUE(printed("2.000 scene: Main\n"));
+  EXPECT_TRUE(printed("3.000 pref: TiLiNum = 50\n"));
+  EXPECT_TRUE(printed("3.000 pref: NoSuchKey = (missing)\n"));
+  EXPECT_TRUE(printed(" analytics: event ksbsai\n"));
+  EXPECT_LT(engine().time(), 4);  // nothing ran after quit
+}
+
+TEST_F(DriverScript, FailedCommandsStopTheRunWithStatusOne) {
+  const char* scripts[] = {
+      "wait 3\ntap **/nothingHere\n",           // no match
+      "wait 3\ntap **/btnStartChapter1\n",      // on a hidden page
+      "wait 3\njump\n",                         // unknown command
+      "wait soon\n",                            // bad number
+      "wait 3\nhost umengController\n",         // no method
+  };
+  for (const char* script : scripts) {
+    EXPECT_EQ(runScript(script), 1) << script;
+    EXPECT_TRUE(printed(" driver: error: ")) << script;
+  }
+}
+
+TEST_F(DriverScript, SelectorsByNameItemIndexAndAnyDepth) {
+  startGame();
+  wait(3);
+  auto menu = onRoot("UIMain");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(find("UIMain"), menu);
+  EXPECT_EQ(find("#UIMain/n108/ntili"), find("**/n108/ntili"));
+  EXPECT_EQ(find("#UIMain/[6]"), find("#UIMain/n108"));
+  EXPECT_EQ(find("**/glistLevels/[2]/txtLevelNum")->text(), "3");
+  EXPECT_EQ(find("**/nothing"), nullptr);
+  EXPECT_EQ(find("#UIMain/[99]"), nullptr);
+}
+
+TEST_F(DriverScript, TreeLinesShowKindPlacePagesAndTexts) {
+  startGame();
+  wait(3);
+  run("tree #UIMain/n108");
+  EXPECT_TRUE(printed(" tree: n108 #TiliPanel (Component) "));
+  EXPECT_TRUE(printed("ntili (TextField) ")) << output();
+  EXPECT_TRUE(printed("\"50\""));
+  run("tree #UIMain");
+  EXPECT_TRUE(printed("[c1=title]"));
+  EXPECT_TRUE(printed(" hidden "));
+}
+
+TEST_F(DriverScript, HostCallbacksAreDelivered) {
+  startGame("2027-01-01 10:00:00", false, engine::Platform::Android);
+  wait(3);
+  EXPECT_TRUE(printed(" host: request_android_umengLogin\n"));
+  run("host umengController.callback_Umeng huawei");
+  EXPECT_TRUE(printed(" analytics: start ")) << output();
+  EXPECT_TRUE(printed(" huawei\n"));
+}
+
+}  // namespace
