@@ -85,7 +85,7 @@ void LevelController::showWinDialog(const std::shared_ptr<ui::Component>& dialog
   if (GameController::inst->getCurrentLevelIndex() != kLastFirstChapterLevel) {
     DataController::inst->setTiLi(kStaminaReward);
   }
-  dialog->showUI();
+  dialog->ShowUI();
   if (soundController::instance) soundController::instance->PlayGameWin();
   if (coinFlip()) requestInterstitial();
 }

@@ -23,7 +23,7 @@ void AppEnterSceneController::start() {
 
   m_UI_UILogo = UIVelmora::UI_UILogo::CreateInstance();
   if (m_UI_UILogo) {
-    m_UI_UILogo->showUI();
+    m_UI_UILogo->ShowUI();
     m_UI_UILogo->m_LabelVersionNumber->setText("v " + engine().application().version);
   }
 

@@ -13,7 +13,7 @@ void LoadingCanvasController::showLoading() {
     _modalWaitPane = ui::Packages::createObjectFromURL("ui://nttwkbgrrz1yto");
     if (auto pane = std::dynamic_pointer_cast<ui::Component>(_modalWaitPane)) {
       pane->setSortingOrder(2147483647);  // above every other child of the root
-      pane->showUI();
+      pane->ShowUI();
     }
   }
   engine::Sequence sequence;

@@ -79,7 +79,7 @@ TEST_F(PackageScreens, EveryScreenAndDialogIsDrawn) {
     ui::Root::reset();
     auto screen = std::dynamic_pointer_cast<ui::Component>(ui::Packages::createObject("UIVelmora", name));
     ASSERT_NE(screen, nullptr) << name;
-    screen->showUI();
+    screen->ShowUI();
     engine_.advance(0.5);  // let opening transitions settle
     expectPicture(name, 0.002);
   }
@@ -92,7 +92,7 @@ TEST_F(PackageScreens, EveryLevelViewShowsItsThreePanels) {
     ui::Root::reset();
     auto view = std::dynamic_pointer_cast<ui::Component>(ui::Packages::createObject("UIVelmora", name));
     ASSERT_NE(view, nullptr) << name;
-    view->showUI();
+    view->ShowUI();
     auto panels = view->getController("sceneChange");
     ASSERT_NE(panels, nullptr) << name;
     ASSERT_EQ(panels->pageCount(), 3) << name;

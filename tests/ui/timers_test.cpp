@@ -82,7 +82,7 @@ TEST_F(UiTest, ShownScreensFollowTheRootDialogsDoNot) {
   auto shown = create("Panel");
   auto dialog = create("Panel");
   shown->setName("shown");
-  shown->showUI();
+  shown->ShowUI();
   dialog->setSize(root().width(), root().height());
   root().addChild(dialog);
   EXPECT_EQ(root().findChild("shown"), shown);
@@ -100,8 +100,8 @@ TEST_F(UiTest, ShownScreensFollowTheRootDialogsDoNot) {
   EXPECT_FLOAT_EQ(screen->width(), 1000) << "the item's own relation to the root";
   EXPECT_FLOAT_EQ(screen->getChild("bg")->height(), 700) << "and its child's to the parent";
 
-  shown->removeUI();
-  shown->removeUI();
+  shown->RemoveUI();
+  shown->RemoveUI();
   EXPECT_TRUE(shown->isDisposed());
   EXPECT_EQ(root().findChild("shown"), nullptr);
   ui::Root::reset();

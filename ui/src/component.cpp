@@ -156,7 +156,7 @@ void Component::onDispose() {
   }
 }
 
-void Component::showUI() {
+void Component::ShowUI() {
   if (isDisposed()) return;
   Root& root = Root::instance();
   setHomeRoot(true);
@@ -165,9 +165,9 @@ void Component::showUI() {
   root.addChild(shared_from_this());
 }
 
-void Component::hideUI() { setVisible(false); }
+void Component::HideUI() { setVisible(false); }
 
-void Component::removeUI() {
+void Component::RemoveUI() {
   auto keep = weak_from_this().lock();
   removeFromParent();
   dispose();

@@ -53,7 +53,7 @@ void MainSceneController::awake() {
 
 void MainSceneController::start() {
   m_UI_UIMain = UIVelmora::UI_UIMain::CreateInstance();
-  m_UI_UIMain->showUI();
+  m_UI_UIMain->ShowUI();
   if (soundController::instance) soundController::instance->PlayBGM();
   m_UI_UIMain->m_btnStory->setEnabled(Prefs::IsStory02Played);
 
@@ -146,7 +146,7 @@ void MainSceneController::itemLevelClicked(ui::EventContext& event) {
 
 void MainSceneController::OnBtnSettingCallback(ui::EventContext&) {
   m_UI_UISeting = UIVelmora::UI_UISeting::CreateInstance();
-  m_UI_UISeting->showUI();
+  m_UI_UISeting->ShowUI();
   m_UI_UISeting->Init();
   closeOnClick(m_UI_UISeting->m_btnClose, m_UI_UISeting);
 }
@@ -161,7 +161,7 @@ void MainSceneController::OnBtnStoryCallback(ui::EventContext&) {
 
 void MainSceneController::OnBtnAboutCallback(ui::EventContext&) {
   m_UI_UIAbout = UIVelmora::UI_UIAbout::CreateInstance();
-  m_UI_UIAbout->showUI();
+  m_UI_UIAbout->ShowUI();
   closeOnClick(m_UI_UIAbout->m_btnNo, m_UI_UIAbout);
 }
 
@@ -174,7 +174,7 @@ void MainSceneController::OnBtnStartCallback(ui::EventContext&) {
 void MainSceneController::OnBtnAchieveCallback(ui::EventContext&) {
   if (umengController::instance) umengController::instance->UmengEvent("chengjiu");
   m_UI_UIAchievement = UIVelmora::UI_UIAchievement::CreateInstance();
-  m_UI_UIAchievement->showUI();
+  m_UI_UIAchievement->ShowUI();
   m_UI_UIAchievement->setName("UI_UIAchievement");
   m_UI_UIAchievement->m_btnReturn->onClick(bind(&MainSceneController::OnBtnReturnCallback));
   startRoutine(0.016, [screen = weakRef(m_UI_UIAchievement)] {

@@ -69,7 +69,7 @@ void ManhuaScene::awake() {
   view_ = std::dynamic_pointer_cast<ui::Component>(ui::Packages::createObject("UIVelmora", kComicItem));
   auto* comic = getComponent<manhuaController>();
   if (!view_ || !comic) return;
-  view_->showUI();
+  view_->ShowUI();
   comic->spineOBJ = view_->getChild("spine");
   comic->canvas = view_->getChild("canvas");
   if (auto canvas = std::dynamic_pointer_cast<ui::Component>(comic->canvas)) {

@@ -57,11 +57,11 @@ class Component : public Object {
 
   // ---- screen operations
   // Home = root, root's size (pivot ignored), size relation to the root, topmost child of the root.
-  void showUI();
+  void ShowUI();
   // Invisible; stays where it is.
-  void hideUI();
+  void HideUI();
   // Off its parent, then disposed.
-  void removeUI();
+  void RemoveUI();
 
  protected:
   explicit Component(NotCounted token) : Object(token) {}
