@@ -69,3 +69,14 @@ void LevelScript::pressArrowLater(bool left, double seconds) {
     if (auto button = arrow.lock()) button->dispatchEvent(ui::events::kClick);
   });
 }
+
+void LevelScript::togglePlug(ui::Controller& plug, ui::Controller& television, int& switchOns) {
+  if (plug.selectedIndex() == 0) {
+    plug.setSelectedIndex(1);
+    ++switchOns;
+    television.setSelectedIndex(switchOns % 4 + 1);
+  } else if (plug.selectedIndex() == 1) {
+    plug.setSelectedIndex(0);
+    television.setSelectedIndex(0);
+  }
+}

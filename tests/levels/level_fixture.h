@@ -28,10 +28,18 @@ class LevelFixture : public GameFixture {
         std::to_string(UnixTimeUtil::DateTimeToUnixTime(engine().wallClock().localNow()));
   }
 
-  // From the title page into level `level` (1 or 2) through the level list.
+  // From the title page into level `level` through its chapter's level list;
+  // level 21, which the menu answers with "coming soon", through the scene change.
   void enterLevel(int level) {
-    openChapter(1);
-    run("tap **/glistLevels/[" + std::to_string(level - 1) + "]");
+    if (level == 21) {
+      game().ChangeSceneToLevel("21");
+    } else if (level > 21) {
+      openChapter(2);
+      run("tap **/glistLevels2/[" + std::to_string(level - 21) + "]");
+    } else {
+      openChapter(1);
+      run("tap **/glistLevels/[" + std::to_string(level - 1) + "]");
+    }
     wait(kIntroCard);
     ASSERT_NE(controller(), nullptr) << output();
   }

@@ -77,6 +77,11 @@ class LevelScript : public engine::Component {
     }));
   }
 
+  // The plug's tap: switched on (page 1) it counts one more switch-on and
+  // shows television page switchOns mod 4 + 1; switched off (page 0) the
+  // television goes dark (page 0).
+  static void togglePlug(ui::Controller& plug, ui::Controller& television, int& switchOns);
+
   // ---- handler steps
   // The drop log line: "arg1: <dragged> on arg2: <target>".
   static void logDrop(const std::string& dragged, const std::string& target);

@@ -1,0 +1,81 @@
+// Level 13: the book makes the boy read, then the telescope at the French
+// window clears the level. The telescope too early, tapping the boy, or the
+// bed, fails. The idol picture and the poster are accepted nowhere.
+#include "UIVelmora/UI_levelguanqia13.h"
+#include "levels/level_script.h"
+#include "ui/timers.h"
+
+namespace {
+
+class level_guanqia13 : public LevelScript {
+ public:
+  enum StoryState : std::int32_t { init = 0, readbook = 1 };
+
+  std::shared_ptr<UIVelmora::UI_levelguanqia13> m_UI_LevelCurrent;
+  StoryState mStoryState = init;
+
+  void awake() override {
+    createView(m_UI_LevelCurrent);
+    mStoryState = init;
+  }
+
+  void start() override {
+    if (!m_UI_LevelCurrent) return;
+    auto& content = *m_UI_LevelCurrent->m_Content;
+    pickable(content.m_n154);
+    pickable(content.m_n126);
+    pickable(content.m_n121);
+    pickable(content.m_n157);
+    dropTarget(content.m_n148, &level_guanqia13::onDropOn_Boy);
+    statefulClick(content.m_n148, &level_guanqia13::onClickedBoy);
+    dropTarget(content.m_n124, &level_guanqia13::onDropOn_LuoDiChuang);
+    statefulClick(content.m_n142, &level_guanqia13::onClickedChuang);
+  }
+
+ private:
+  // Seconds from the bed's opening to the bat's ending.
+  static constexpr double kBedEndingDelay = 1.5;
+
+  UIVelmora::UI_contentguanqia13& content() const { return *m_UI_LevelCurrent->m_Content; }
+
+  void onDropOn_Boy(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 == "n154") {
+      m_LevelController->playTransIndexCallback(content().m_readbook, false,
+                                                guarded([this] { mStoryState = readbook; }));
+    }
+  }
+
+  void onDropOn_LuoDiChuang(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 != "n126") return;
+    if (mStoryState == readbook) {
+      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+    } else {
+      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+    }
+  }
+
+  void onClickedBoy(ui::EventContext&) {
+    m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
+  }
+
+  // Input stays blocked from the tap; once the bed has opened the room pans
+  // left twice and the bat's ending follows.
+  void onClickedChuang(ui::EventContext&) {
+    m_LevelController->lockLevel();
+    content().m_n142->m_open->play(guarded([this] {
+      pressArrowLater(true, 0.5);
+      pressArrowLater(true, 0.75);
+      ui::Timers::add(kBedEndingDelay, 1, {}, guarded([this] { batComes(); }));
+    }));
+  }
+
+  void batComes() {
+    m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+  }
+};
+
+}  // namespace
+
+void addLevel_guanqia13(engine::GameObject& object) { object.addComponent<level_guanqia13>(); }

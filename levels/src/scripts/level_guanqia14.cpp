@@ -1,0 +1,70 @@
+// Level guanqia14: tapping the clock forward to page 7 clears the level; the
+// plug switches the television through its pages; the dog or the door fails.
+// Nothing is carried in this level.
+#include "UIVelmora/UI_levelguanqia14.h"
+#include "levels/level_script.h"
+
+namespace {
+
+class level_guanqia14 : public LevelScript {
+ public:
+  enum StoryState : std::int32_t { init = 0 };
+
+  std::shared_ptr<UIVelmora::UI_levelguanqia14> m_UI_LevelCurrent;
+  StoryState mStoryState = init;
+  // Switch-ons of the plug; drives the television's page.
+  int clickedTimes = 2;
+
+  void awake() override {
+    createView(m_UI_LevelCurrent);
+    mStoryState = init;
+  }
+
+  void start() override {
+    if (!m_UI_LevelCurrent) return;
+    auto& content = *m_UI_LevelCurrent->m_Content;
+    statefulClick(content.m_n119, &level_guanqia14::onClickedClock);
+    content.m_n119->m_c1->onChanged(listener(&level_guanqia14::ClockChanged));
+    statefulClick(content.m_guizi, &level_guanqia14::onClickedGuizi);
+    statefulClick(content.m_n125, &level_guanqia14::onClickedChaTou);
+    plainClick(content.m_n86, &level_guanqia14::onClickedDoor);
+    statefulClick(content.m_n115, &level_guanqia14::onClickedDog);
+  }
+
+ private:
+  static constexpr int kLastClockPage = 10;
+  static constexpr int kWinningClockPage = 7;
+
+  UIVelmora::UI_contentguanqia14& content() const { return *m_UI_LevelCurrent->m_Content; }
+
+  void onClickedClock(ui::EventContext&) {
+    const auto& clock = content().m_n119->m_c1;
+    const int page = clock->selectedIndex();
+    clock->setSelectedIndex(page < kLastClockPage ? page + 1 : kLastClockPage);
+  }
+
+  void ClockChanged(ui::EventContext&) {
+    if (content().m_n119->m_c1->selectedIndex() != kWinningClockPage) return;
+    m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+    pressArrowLater(true, 0.25);
+    pressArrowLater(true, 0.5);
+  }
+
+  void onClickedGuizi(ui::EventContext&) { toggleCabinet(content().m_guizi); }
+
+  void onClickedChaTou(ui::EventContext&) { togglePlug(*content().m_n125->m_c1, *content().m_n124->m_c1, clickedTimes); }
+
+  void onClickedDoor(ui::EventContext&) {
+    content().m_n86->m_selected->play();
+    m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+  }
+
+  void onClickedDog(ui::EventContext&) {
+    content().m_n115->m_selected->play();
+    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+  }
+};
+
+}  // namespace
+
+void addLevel_guanqia14(engine::GameObject& object) { object.addComponent<level_guanqia14>(); }

@@ -1,0 +1,64 @@
+// Level guanqia15: the ear goes to the painter, then the coin goes to the boy,
+// who phones the police (cleared); tapping the mahjong players fails.
+#include "UIVelmora/UI_levelguanqia15.h"
+#include "levels/level_script.h"
+
+namespace {
+
+class level_guanqia15 : public LevelScript {
+ public:
+  enum StoryState : std::int32_t { init = 0 };
+
+  std::shared_ptr<UIVelmora::UI_levelguanqia15> m_UI_LevelCurrent;
+  StoryState mStoryState = init;
+
+  void awake() override {
+    createView(m_UI_LevelCurrent);
+    mStoryState = init;
+  }
+
+  void start() override {
+    if (!m_UI_LevelCurrent) return;
+    auto& content = *m_UI_LevelCurrent->m_Content;
+    pickable(content.m_n118);
+    pickable(content.m_n109);
+    dropTarget(content.m_n113, &level_guanqia15::onDropOn_Boy);
+    statefulClick(content.m_n122, &level_guanqia15::onClickedMaJiang);
+    dropTarget(content.m_n114, &level_guanqia15::onDropOn_FanGao);
+  }
+
+ private:
+  UIVelmora::UI_contentguanqia15& content() const { return *m_UI_LevelCurrent->m_Content; }
+
+  void onDropOn_FanGao(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 == "n118") {
+      m_LevelController->playTransIndexCallback(content().m_coinReady, true,
+                                                guarded([this] { m_LevelController->unlockLevel(); }));
+    }
+  }
+
+  void onDropOn_Boy(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 == "n109") {
+      m_LevelController->playTransIndexCallback(content().m_boyPhone, true,
+                                                guarded([this] { onBoyPhoned(); }));
+      pressArrowLater(false, 0.25);
+    }
+  }
+
+  void onBoyPhoned() {
+    m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+    pressArrowLater(true, 0.25);
+    pressArrowLater(true, 0.25);
+  }
+
+  void onClickedMaJiang(ui::EventContext&) {
+    content().m_n122->m_selected->play();
+    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+  }
+};
+
+}  // namespace
+
+void addLevel_guanqia15(engine::GameObject& object) { object.addComponent<level_guanqia15>(); }

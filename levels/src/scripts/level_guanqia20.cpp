@@ -1,0 +1,85 @@
+// Level guanqia20: the stool goes onto the empty place, the grandfather climbs
+// it when tapped, the picture of the idol girl makes him hand out the money, and
+// the money to the boy clears the level; the grandfather tapped before the
+// stool is in place, or the soap on the boy or on either grandfather, fails.
+#include "UIVelmora/UI_levelguanqia20.h"
+#include "levels/level_script.h"
+
+namespace {
+
+class level_guanqia20 : public LevelScript {
+ public:
+  enum StoryState : std::int32_t { init = 0, dengziReady = 1 };
+
+  std::shared_ptr<UIVelmora::UI_levelguanqia20> m_UI_LevelCurrent;
+  StoryState mStoryState = init;
+
+  void awake() override {
+    createView(m_UI_LevelCurrent);
+    mStoryState = init;
+  }
+
+  void start() override {
+    if (!m_UI_LevelCurrent) return;
+    auto& content = *m_UI_LevelCurrent->m_Content;
+    pickable(content.m_n138);
+    pickable(content.m_n144);
+    dropTarget(content.m_n134, &level_guanqia20::onDropOn_YeYe2);
+    dropTarget(content.m_n132, &level_guanqia20::onDropOn_YeYe);
+    plainClick(content.m_n132, &level_guanqia20::onClickedDaYe);
+    dropTarget(content.m_n93, &level_guanqia20::onDropOn_Boy);
+    pickable(content.m_n152);
+    pickable(content.m_n155);
+    dropTarget(content.m_n153, &level_guanqia20::onDropOn_EmptyUseComp);
+  }
+
+ private:
+  UIVelmora::UI_contentguanqia20& content() const { return *m_UI_LevelCurrent->m_Content; }
+
+  void onDropOn_EmptyUseComp(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 == "n152") {
+      m_LevelController->playTransIndexCallback(content().m_yiziReady, false,
+                                                guarded([this] { mStoryState = dengziReady; }));
+    }
+  }
+
+  void onClickedDaYe(ui::EventContext&) {
+    if (mStoryState == dengziReady) {
+      m_LevelController->playTransIndexCallback(content().m_yeyeReady, true,
+                                                guarded([this] { m_LevelController->unlockLevel(); }));
+    } else {
+      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+    }
+  }
+
+  void onDropOn_YeYe2(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 == "n155") {
+      m_LevelController->playTransIndexCallback(content().m_moneyReady, true,
+                                                guarded([this] { m_LevelController->unlockLevel(); }));
+    } else if (arg1 == "n144") {
+      m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
+    }
+  }
+
+  void onDropOn_YeYe(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 == "n144") {
+      m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
+    }
+  }
+
+  void onDropOn_Boy(std::string arg1, std::string arg2) {
+    logDrop(arg1, arg2);
+    if (arg1 == "n144") {
+      m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+    } else if (arg1 == "n138") {
+      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+    }
+  }
+};
+
+}  // namespace
+
+void addLevel_guanqia20(engine::GameObject& object) { object.addComponent<level_guanqia20>(); }

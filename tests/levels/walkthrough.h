@@ -1,0 +1,74 @@
+// The walkthrough checker: a level entered from the main menu, played through
+// real input (driver commands) to one ending, then the ending's dialog, record,
+// new mark, stamina, sound and analytics lines checked.
+#pragma once
+
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#include "UIVelmora/UI_UILose.h"
+#include "UIVelmora/UI_UIWin.h"
+#include "UIVelmora/UI_imgIsNew.h"
+#include "level_fixture.h"
+
+struct Walkthrough {
+  const char* name;
+  int level;
+  const char* steps;
+  const char* key;
+  const char* sceneLog;  // log lines the path writes, in order
+};
+
+inline void PrintTo(const Walkthrough& w, std::ostream* os) { *os << w.name; }
+
+// The test name of a row: its name with every other character than letters and digits as "_".
+inline std::string walkthroughName(const Walkthrough& w) {
+  std::string name = w.name;
+  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+class WalkthroughFixture : public LevelFixture {
+ protected:
+  // Plays `w` from boot; the steps must end with the ending transition started.
+  void reachTheEnding(const Walkthrough& w) {
+    const bool cleared = std::string(w.key).ends_with("_1");
+    bootInto(w.level);
+    const int stamina = data().getTiLi();
+    EXPECT_TRUE(printed("analytics: level-start " + std::to_string(w.level)));
+    play(w.steps);
+    EXPECT_TRUE(printed(w.sceneLog)) << output();
+    EXPECT_TRUE(blocked());
+    // The ending's scene plays, then the dialog comes one second after it.
+    wait(1.0);
+    EXPECT_EQ(onRoot(cleared ? "UIWin" : "UILose"), nullptr);
+    wait(2.5);
+    auto dialog = std::dynamic_pointer_cast<ui::Component>(onRoot(cleared ? "UIWin" : "UILose"));
+    ASSERT_NE(dialog, nullptr) << output();
+    EXPECT_TRUE(blocked());
+
+    const std::string level = std::to_string(w.level);
+    EXPECT_EQ(count(cleared ? "analytics: level-finish " + level : "analytics: level-fail " + level), 1);
+    EXPECT_EQ(count(cleared ? "sound: win" : "sound: over"), 1);
+    EXPECT_TRUE(data().getAchievementsState(w.key));
+    EXPECT_EQ(data().getAchievementsIsNew(w.key), cleared ? 1 : -1);
+    // Clearing level 20, the last of the first chapter, grants no stamina.
+    EXPECT_EQ(data().getTiLi(), stamina + (cleared && w.level != 20 ? 5 : 0));
+
+    const auto record = game().getAchievementsInfo(w.key);
+    ASSERT_TRUE(record.has_value());
+    if (cleared) {
+      auto win = std::static_pointer_cast<UIVelmora::UI_UIWin>(dialog);
+      EXPECT_EQ(win->name(), "m_UI_UIWin");
+      EXPECT_EQ(win->m_imgWinContent->url(), record->TipURL);
+      EXPECT_EQ(win->m_txtWinContent->text(), record->Content);
+      EXPECT_TRUE(win->m_imgIsNew->visible());
+    } else {
+      auto lose = std::static_pointer_cast<UIVelmora::UI_UILose>(dialog);
+      EXPECT_EQ(lose->m_imgLoseContent->url(), record->TipURL);
+      EXPECT_EQ(lose->m_txtLoseContent->text(), record->Content);
+      EXPECT_TRUE(lose->m_imgIsNew->visible());
+    }
+  }
+};

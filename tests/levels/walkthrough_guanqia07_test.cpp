@@ -1,0 +1,116 @@
+// Level 7: every ending through real input from the main menu, and the
+// level's own rules: washing (and the pan that follows it), the washed
+// stages that take no second wash, the apples and the basin.
+#include "UIVelmora/UI_contentguanqia07.h"
+#include "walkthrough.h"
+
+namespace {
+
+using Room = UIVelmora::UI_contentguanqia07;
+constexpr int kLevel = 7;
+
+constexpr const char* kWashWithAlcohol =
+    "show **/Content/n128\ntap **/Content/n128\nwait 1\nshow **/Content/n93\n"
+    "drag **/BackPack/n128 **/Content/n93\nwait 2\n";
+constexpr const char* kWashWithSoap =
+    "show **/Content/n122\ntap **/Content/n122\nwait 1\ndrag **/BackPack/n122 **/Content/n93\nwait 2\n";
+
+const std::string kCleared = std::string(kWashWithAlcohol) + "show **/Content/n120\ntap **/Content/n120";
+
+const Walkthrough kWalkthroughs[] = {
+    {"guanqia07 cleared", kLevel, kCleared.c_str(), "guanqia07_1", "log: arg1: n128 on arg2: n93"},
+    {"guanqia07 door", kLevel, "show **/Content/n86\ntap **/Content/n86", "guanqia07_-1", ""},
+    {"guanqia07 bad apple", kLevel, "show **/Content/n119\ntap **/Content/n119", "guanqia07_-2", ""},
+    {"guanqia07 good apple unwashed", kLevel, "show **/Content/n120\ntap **/Content/n120", "guanqia07_-3",
+     ""},
+};
+
+class Guanqia07Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
+
+TEST_P(Guanqia07Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
+  reachTheEnding(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, Guanqia07Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
+                         [](const auto& info) { return walkthroughName(info.param); });
+
+class Guanqia07 : public LevelFixture {
+ protected:
+  void SetUp() override { bootInto(kLevel); }
+  std::shared_ptr<Room> room() { return content<Room>(); }
+  // Taps the good apple and checks the ending it starts, then its record.
+  void goodAppleEnds(const std::string& key, const std::shared_ptr<ui::Transition>& transition) {
+    play("show **/Content/n120\ntap **/Content/n120");
+    EXPECT_TRUE(transition->isPlaying()) << key;
+    wait(3.5);
+    EXPECT_TRUE(data().getAchievementsState(key));
+  }
+};
+
+TEST_F(Guanqia07, WashingBlocksInputPansRightAfterOneSecondAndSetsTheStageAtItsEnd) {
+  play("show **/Content/n128\ntap **/Content/n128\nwait 1\nshow **/Content/n93");
+  run("drag **/BackPack/n128 **/Content/n93");
+  EXPECT_TRUE(room()->m_washhand->isPlaying());
+  EXPECT_TRUE(blocked());
+  wait(0.9);
+  EXPECT_EQ(controller()->mSceneType, LevelController::onMiddle);
+  EXPECT_TRUE(blocked());
+  wait(0.15);
+  EXPECT_EQ(controller()->mSceneType, LevelController::onRight);
+  EXPECT_EQ(controller()->mSceneChangeType, LevelController::MiddleToRight);
+  wait(0.3);
+  EXPECT_FALSE(room()->m_washhand->isPlaying());
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(backpackNames(), "");  // the bottle was used up
+  EXPECT_TRUE(room()->m_n93->isShown());
+  goodAppleEnds("guanqia07_1", room()->m_gameWin);
+}
+
+TEST_F(Guanqia07, AfterSoapTheAlcoholFliesBackAndTheGoodAppleFails) {
+  play(kWashWithSoap);
+  play("show **/Content/n128\ntap **/Content/n128\nwait 1\nshow **/Content/n93");
+  run("drag **/BackPack/n128 **/Content/n93");
+  EXPECT_TRUE(printed("log: arg1: n128 on arg2: n93"));
+  EXPECT_FALSE(room()->m_washhand->isPlaying());
+  wait(1);
+  EXPECT_EQ(backpackNames(), "n128");
+  EXPECT_FALSE(blocked());
+  goodAppleEnds("guanqia07_-3", room()->m_gameOver3);
+}
+
+TEST_F(Guanqia07, BadAppleFailsAlsoAfterWashingWithAlcohol) {
+  play(kWashWithAlcohol);
+  play("show **/Content/n119\ntap **/Content/n119");
+  EXPECT_TRUE(room()->m_gameOver2->isPlaying());
+  wait(1.1);  // the arrow pressed one second later at the right edge changes nothing
+  EXPECT_EQ(controller()->mSceneType, LevelController::onRight);
+  wait(2.5);
+  EXPECT_TRUE(data().getAchievementsState("guanqia07_-2"));
+  EXPECT_FALSE(data().getAchievementsState("guanqia07_1"));
+}
+
+TEST_F(Guanqia07, ItemsTheBoyDoesNotTakeFlyBack) {
+  play("tap **/Content/n122\nwait 1");
+  // The soap dropped on the basin, which takes no drops: nothing happens.
+  run("drag **/BackPack/n122 **/Content/n107");
+  wait(1);
+  EXPECT_EQ(backpackNames(), "n122");
+  EXPECT_FALSE(room()->m_washhand->isPlaying());
+  EXPECT_FALSE(blocked());
+}
+
+TEST_F(Guanqia07, BasinOnlyTogglesItsTap) {
+  auto basin = room()->m_n107;
+  for (int expected : {1, 0}) {
+    run("tap **/Content/n107");
+    EXPECT_EQ(basin->m_c1->selectedIndex(), expected);
+    EXPECT_TRUE(basin->m_t0->isPlaying());
+    wait(0.5);
+  }
+  EXPECT_FALSE(blocked());
+  EXPECT_FALSE(controller()->endingInProgress());
+  // The stage is still the first: the good apple fails.
+  goodAppleEnds("guanqia07_-3", room()->m_gameOver3);
+}
+
+}  // namespace

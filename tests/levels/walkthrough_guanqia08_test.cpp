@@ -1,0 +1,96 @@
+// Level 8: both endings through real input from the main menu, and the
+// level's own rules: the clock up to its last page, the night that falls
+// once on the way, and the mother who only turns over before then.
+#include "UIVelmora/UI_contentguanqia08.h"
+#include "walkthrough.h"
+
+namespace {
+
+using Room = UIVelmora::UI_contentguanqia08;
+constexpr int kLevel = 8;
+
+// Ten taps on the clock; the seventh brings the night, which holds input for 0.5 s.
+constexpr const char* kClockToMidnight =
+    "show **/Content/n114\ntap **/Content/n114\ntap **/Content/n114\ntap **/Content/n114\n"
+    "tap **/Content/n114\ntap **/Content/n114\ntap **/Content/n114\ntap **/Content/n114\nwait 0.6\n"
+    "tap **/Content/n114\ntap **/Content/n114\ntap **/Content/n114\n";
+
+const std::string kCleared = std::string(kClockToMidnight) + "tap **/Content/n107";
+
+const Walkthrough kWalkthroughs[] = {
+    {"guanqia08 cleared", kLevel, kCleared.c_str(), "guanqia08_1", ""},
+    {"guanqia08 door", kLevel, "show **/Content/n86\ntap **/Content/n86", "guanqia08_-1", ""},
+};
+
+class Guanqia08Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
+
+TEST_P(Guanqia08Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
+  reachTheEnding(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, Guanqia08Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
+                         [](const auto& info) { return walkthroughName(info.param); });
+
+class Guanqia08 : public LevelFixture {
+ protected:
+  void SetUp() override { bootInto(kLevel); }
+  std::shared_ptr<Room> room() { return content<Room>(); }
+  int clockPage() { return room()->m_n114->m_c1->selectedIndex(); }
+  int motherPage() { return room()->m_n107->m_c1->selectedIndex(); }
+};
+
+TEST_F(Guanqia08, NightFallsOnceWhenTheClockReachesItsSeventhPage) {
+  run("show **/Content/n114");
+  for (int page = 1; page <= 6; ++page) {
+    run("tap **/Content/n114");
+    EXPECT_EQ(clockPage(), page);
+    EXPECT_FALSE(room()->m_night->isPlaying());
+    EXPECT_FALSE(blocked());
+  }
+  run("tap **/Content/n114");
+  EXPECT_EQ(clockPage(), 7);
+  EXPECT_TRUE(room()->m_night->isPlaying());
+  EXPECT_TRUE(blocked());
+  wait(0.5);
+  EXPECT_FALSE(blocked());
+  EXPECT_TRUE(room()->m_night->isPlaying());  // still falling, input free again
+  wait(0.4);
+  EXPECT_FALSE(room()->m_night->isPlaying());
+  EXPECT_TRUE(room()->m_n113->visible());
+  for (int page = 8; page <= 10; ++page) {
+    run("tap **/Content/n114");
+    EXPECT_EQ(clockPage(), page);
+    EXPECT_FALSE(room()->m_night->isPlaying());
+  }
+  run("tap **/Content/n114");  // an eleventh tap leaves the last page
+  EXPECT_EQ(clockPage(), 10);
+  EXPECT_FALSE(room()->m_night->isPlaying());
+  EXPECT_FALSE(controller()->endingInProgress());
+}
+
+TEST_F(Guanqia08, MotherOnlyTurnsOverBeforeMidnight) {
+  for (int expected : {1, 0, 1}) {
+    run("tap **/Content/n107");
+    EXPECT_EQ(motherPage(), expected);
+  }
+  EXPECT_FALSE(blocked());
+  EXPECT_FALSE(controller()->endingInProgress());
+  // At midnight she wakes up rested, whichever way she lies.
+  play(kClockToMidnight);
+  run("tap **/Content/n107");
+  EXPECT_EQ(motherPage(), 2);
+  EXPECT_TRUE(room()->m_gameWin->isPlaying());
+  EXPECT_TRUE(blocked());
+}
+
+TEST_F(Guanqia08, DoorFailsAlsoAtNight) {
+  play(kClockToMidnight);
+  play("show **/Content/n86\ntap **/Content/n86");
+  EXPECT_TRUE(room()->m_gameOver->isPlaying());
+  wait(3.5);
+  EXPECT_NE(onRoot("UILose"), nullptr);
+  EXPECT_TRUE(data().getAchievementsState("guanqia08_-1"));
+  EXPECT_FALSE(data().getAchievementsState("guanqia08_1"));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Level 9: every ending through real input from the main menu, and the
+// level's own rules: the coil that decides the second virus's ending, the
+// first virus that can be sprayed again and again, and what flies back.
+#include "UIVelmora/UI_contentguanqia09.h"
+#include "walkthrough.h"
+
+namespace {
+
+using Room = UIVelmora::UI_contentguanqia09;
+constexpr int kLevel = 9;
+
+constexpr const char* kPutOutTheCoil = "show **/Content/n108\ntap **/Content/n108\n";
+constexpr const char* kTakeTheCan = "show **/Content/n124\ntap **/Content/n124\nwait 1\n";
+constexpr const char* kSprayTheFirstVirus =
+    "show **/Content/n125\ndrag **/BackPack/n124 **/Content/n125\nwait 1.5\n";
+constexpr const char* kSprayTheSecondVirus = "show **/Content/n133\ndrag **/BackPack/n124 **/Content/n133";
+
+const std::string kCleared = std::string(kPutOutTheCoil) + kTakeTheCan + kSprayTheSecondVirus;
+const std::string kClearedAfterTwoSprays = std::string(kTakeTheCan) + kSprayTheFirstVirus +
+                                           kSprayTheFirstVirus + kPutOutTheCoil + kSprayTheSecondVirus;
+const std::string kCoilBurning = std::string(kTakeTheCan) + kSprayTheSecondVirus;
+
+const Walkthrough kWalkthroughs[] = {
+    {"guanqia09 cleared", kLevel, kCleared.c_str(), "guanqia09_1", "log: onClickedn124"},
+    {"guanqia09 cleared after spraying the first virus twice", kLevel, kClearedAfterTwoSprays.c_str(),
+     "guanqia09_1", "log: arg1: n124 on arg2: n125"},
+    {"guanqia09 door", kLevel, "show **/Content/n86\ntap **/Content/n86", "guanqia09_-1", ""},
+    {"guanqia09 spray near the burning coil", kLevel, kCoilBurning.c_str(), "guanqia09_-2",
+     "log: onClickedn124"},
+    {"guanqia09 first virus tapped", kLevel, "show **/Content/n125\ntap **/Content/n125", "guanqia09_-3", ""},
+    {"guanqia09 second virus tapped", kLevel, "tap **/Content/n133", "guanqia09_-3", ""},
+};
+
+class Guanqia09Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
+
+TEST_P(Guanqia09Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
+  reachTheEnding(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, Guanqia09Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
+                         [](const auto& info) { return walkthroughName(info.param); });
+
+class Guanqia09 : public LevelFixture {
+ protected:
+  void SetUp() override { bootInto(kLevel); }
+  std::shared_ptr<Room> room() { return content<Room>(); }
+  int coil() { return room()->m_n108->m_c1->selectedIndex(); }
+};
+
+TEST_F(Guanqia09, TheCoilIsPutOutOnceAndStaysOut) {
+  EXPECT_EQ(coil(), 2);
+  play(kPutOutTheCoil);
+  EXPECT_EQ(coil(), 0);
+  play(kPutOutTheCoil);
+  EXPECT_EQ(coil(), 0);
+  EXPECT_FALSE(blocked());
+  EXPECT_FALSE(controller()->endingInProgress());
+}
+
+TEST_F(Guanqia09, SprayingTheFirstVirusBlocksReturnsTheCanAndCanBeRepeated) {
+  play(kTakeTheCan);
+  run("show **/Content/n125");
+  run("drag **/BackPack/n124 **/Content/n125");
+  EXPECT_TRUE(printed("log: arg1: n124 on arg2: n125"));
+  auto virus = room()->m_n125;
+  EXPECT_EQ(virus->m_c1->selectedIndex(), 1);
+  EXPECT_TRUE(virus->m_penwu->isPlaying());
+  EXPECT_TRUE(room()->m_finishedbingdu01->isPlaying());
+  EXPECT_TRUE(blocked());
+  wait(0.8);
+  EXPECT_EQ(backpackNames(), "n124");  // back while the blocker is up
+  EXPECT_TRUE(blocked());
+  wait(0.4);
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(room()->getChild("n128"), nullptr);
+
+  // Again: the steps replay; the spray can copy is gone already.
+  run("drag **/BackPack/n124 **/Content/n125");
+  EXPECT_TRUE(room()->m_finishedbingdu01->isPlaying());
+  EXPECT_TRUE(blocked());
+  wait(1.3);
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(backpackNames(), "n124");
+  EXPECT_FALSE(controller()->endingInProgress());
+  EXPECT_EQ(count("log: arg1: n124 on arg2: n125"), 2);
+}
+
+TEST_F(Guanqia09, TappingTheSecondVirusPansLeftHalfASecondLaterAndNotPastTheEdge) {
+  run("tap **/Content/n133");
+  EXPECT_TRUE(room()->m_n133->m_selected->isPlaying());
+  EXPECT_TRUE(room()->m_gameOver3->isPlaying());
+  EXPECT_TRUE(blocked());
+  wait(0.45);
+  EXPECT_EQ(controller()->mSceneType, LevelController::onMiddle);
+  wait(0.1);
+  EXPECT_EQ(controller()->mSceneType, LevelController::onLeft);
+  EXPECT_EQ(controller()->mSceneChangeType, LevelController::MiddleToLeft);
+}
+
+TEST_F(Guanqia09, TheTimedPressOnTheLeftPanelChangesNothing) {
+  run("tap **/Content/n133");
+  hud().m_BtnLeft->dispatchEvent(ui::events::kClick);
+  ASSERT_EQ(controller()->mSceneType, LevelController::onLeft);
+  wait(0.6);
+  EXPECT_EQ(controller()->mSceneType, LevelController::onLeft);
+  EXPECT_EQ(controller()->mSceneChangeType, LevelController::MiddleToLeft);
+}
+
+// With the coil neither out nor burning the second virus is sprayed, nothing
+// ends and the spray can comes back; a later spray tests again.
+TEST_F(Guanqia09, SprayOnTheSecondVirusWithTheCoilOnPageOneNeitherClearsNorFails) {
+  room()->m_n108->m_c1->setSelectedIndex(1);
+  play(kTakeTheCan);
+  for (int spray = 1; spray <= 2; ++spray) {
+    play(kSprayTheSecondVirus);
+    EXPECT_TRUE(room()->m_n133->m_penwu->isPlaying());
+    EXPECT_FALSE(room()->m_gameWin->isPlaying());
+    EXPECT_FALSE(room()->m_gameOver2->isPlaying());
+    wait(1.2);
+    EXPECT_EQ(backpackNames(), "n124");
+    EXPECT_EQ(room()->getChild("n129"), nullptr);
+    EXPECT_FALSE(controller()->endingInProgress());
+    EXPECT_FALSE(blocked());
+  }
+  EXPECT_FALSE(printed("on arg2: n133"));  // the second virus writes no drop line
+}
+
+// Targets that accept nothing the spray can is: the coil, the cabinet, the door.
+class Guanqia09FliesBack : public Guanqia09, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Guanqia09FliesBack, TheSprayCanComesBackAndNothingChanges) {
+  play(kTakeTheCan);
+  const std::string target = std::string("**/Content/") + GetParam();
+  run("show " + target);
+  run("drag **/BackPack/n124 " + target);
+  wait(1);
+  EXPECT_EQ(backpackNames(), "n124");
+  EXPECT_EQ(coil(), 2);
+  EXPECT_FALSE(printed("log: arg1:"));
+  EXPECT_FALSE(controller()->endingInProgress());
+  EXPECT_FALSE(blocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, Guanqia09FliesBack, ::testing::Values("n108", "guizi", "n86"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Level 10: every ending through real input from the main menu, and the
+// level's own rules: the coil into its box, the box that becomes pickable,
+// the mother who takes the lighter only after the box, and what flies back.
+#include "UIVelmora/UI_contentguanqia10.h"
+#include "walkthrough.h"
+
+namespace {
+
+using Room = UIVelmora::UI_contentguanqia10;
+constexpr int kLevel = 10;
+
+constexpr const char* kTakeTheCoil = "show **/Content/n134\ntap **/Content/n134\nwait 1\n";
+constexpr const char* kCoilIntoTheBox =
+    "show **/Content/n133\ndrag **/BackPack/n134 **/Content/n133\nwait 0.6\ntap **/Content/n133\nwait 1\n";
+constexpr const char* kBoxToTheMother =
+    "show **/Content/n122\ndrag **/BackPack/n133 **/Content/n122\nwait 1\n";
+constexpr const char* kTakeTheLighter = "show **/Content/n124\ntap **/Content/n124\nwait 1\n";
+constexpr const char* kTakeTheBroom = "show **/Content/n130\ntap **/Content/n130\nwait 1\n";
+constexpr const char* kLighterToTheMother = "show **/Content/n122\ndrag **/BackPack/n124 **/Content/n122";
+
+const std::string kTakeTheBox = std::string(kTakeTheCoil) + kCoilIntoTheBox;
+const std::string kCleared = kTakeTheBox + kBoxToTheMother + kTakeTheLighter + kLighterToTheMother;
+const std::string kBroomOnTheMother =
+    std::string(kTakeTheBroom) + "show **/Content/n122\ndrag **/BackPack/n130 **/Content/n122";
+const std::string kBroomOnTheBoy =
+    std::string(kTakeTheBroom) + "show **/Content/n125\ndrag **/BackPack/n130 **/Content/n125";
+
+const Walkthrough kWalkthroughs[] = {
+    {"guanqia10 cleared", kLevel, kCleared.c_str(), "guanqia10_1", "log: arg1: n124 on arg2: n122"},
+    {"guanqia10 door", kLevel, "tap **/Content/n113", "guanqia10_-1", ""},
+    {"guanqia10 broom on the mother", kLevel, kBroomOnTheMother.c_str(), "guanqia10_-2",
+     "log: arg1: n130 on arg2: n122"},
+    {"guanqia10 broom on the boy", kLevel, kBroomOnTheBoy.c_str(), "guanqia10_-2",
+     "log: arg1: n130 on arg2: n125"},
+};
+
+class Guanqia10Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
+
+TEST_P(Guanqia10Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
+  reachTheEnding(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, Guanqia10Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
+                         [](const auto& info) { return walkthroughName(info.param); });
+
+class Guanqia10 : public LevelFixture {
+ protected:
+  void SetUp() override { bootInto(kLevel); }
+  std::shared_ptr<Room> room() { return content<Room>(); }
+};
+
+TEST_F(Guanqia10, TheCoilGoesIntoTheBoxWhichThenGoesIntoTheBackpack) {
+  auto box = room()->m_n133;
+  play(kTakeTheCoil);
+  run("show **/Content/n133");
+  run("tap **/Content/n133");
+  wait(1);
+  EXPECT_EQ(room()->getChild("n133"), box);  // not pickable yet
+  run("drag **/BackPack/n134 **/Content/n133");
+  EXPECT_EQ(box->m_c1->selectedIndex(), 0);
+  EXPECT_FALSE(blocked());
+  wait(1);
+  EXPECT_EQ(backpackNames(), "");  // the coil was used
+  run("tap **/Content/n133");
+  wait(1);
+  EXPECT_EQ(backpackNames(), "n133");
+  EXPECT_EQ(room()->getChild("n133"), nullptr);
+  EXPECT_FALSE(controller()->endingInProgress());
+}
+
+TEST_F(Guanqia10, TheBroomOnTheBoyPansRightTwiceAQuarterSecondApart) {
+  play(kBroomOnTheBoy);
+  EXPECT_EQ(controller()->mSceneType, LevelController::onLeft);
+  EXPECT_TRUE(room()->m_gameOver2->isPlaying());
+  EXPECT_TRUE(blocked());
+  wait(0.3);
+  EXPECT_EQ(controller()->mSceneType, LevelController::onMiddle);
+  wait(0.25);
+  EXPECT_EQ(controller()->mSceneType, LevelController::onRight);
+  EXPECT_EQ(controller()->mSceneChangeType, LevelController::MiddleToRight);
+  EXPECT_EQ(onRoot("UILose"), nullptr);
+}
+
+// The lighter dropped while the mother's coil scene still plays (the stage is
+// set when it completes, after the blocker has gone) flies back; once it has
+// completed the lighter clears the level.
+TEST_F(Guanqia10, TheLighterBeforeTheCoilSceneHasCompletedFliesBack) {
+  play(kTakeTheBox + kTakeTheLighter);
+  run("show **/Content/n122");
+  run("drag **/BackPack/n133 **/Content/n122");
+  EXPECT_TRUE(room()->m_wenxiang->isPlaying());
+  EXPECT_TRUE(blocked());
+  wait(0.52);
+  ASSERT_FALSE(blocked());
+  ASSERT_TRUE(room()->m_wenxiang->isPlaying());
+  pressAndMove(centreOf("**/BackPack/n124"), {centreOf("**/Content/n122")});
+  lift();
+  EXPECT_TRUE(printed("log: arg1: n124 on arg2: n122"));
+  EXPECT_FALSE(room()->m_gameWin->isPlaying());
+  wait(1);
+  EXPECT_EQ(backpackNames(), "n124");
+  EXPECT_FALSE(controller()->endingInProgress());
+  run("drag **/BackPack/n124 **/Content/n122");
+  EXPECT_TRUE(room()->m_gameWin->isPlaying());
+}
+
+struct WrongDrop {
+  const char* name;
+  const char* take;  // steps that put the item into the backpack
+  const char* item;
+  const char* target;
+};
+
+const WrongDrop kWrongDrops[] = {
+    {"lighter on the mother before the box", kTakeTheLighter, "n124", "n122"},
+    {"lit coil on the mother", kTakeTheCoil, "n134", "n122"},
+    {"lit coil on the boy", kTakeTheCoil, "n134", "n125"},
+    {"box on the boy", kTakeTheBox.c_str(), "n133", "n125"},
+    {"broom on the box", kTakeTheBroom, "n130", "n133"},
+};
+
+void PrintTo(const WrongDrop& w, std::ostream* os) { *os << w.name; }
+
+class Guanqia10FliesBack : public Guanqia10, public ::testing::WithParamInterface<WrongDrop> {};
+
+TEST_P(Guanqia10FliesBack, TheItemComesBackAndNothingEnds) {
+  const WrongDrop& w = GetParam();
+  play(w.take);
+  const std::string target = std::string("**/Content/") + w.target;
+  run("show " + target);
+  run(std::string("drag **/BackPack/") + w.item + " " + target);
+  EXPECT_TRUE(printed(std::string("log: arg1: ") + w.item + " on arg2: " + w.target));
+  wait(1);
+  EXPECT_EQ(backpackNames(), w.item);
+  EXPECT_FALSE(controller()->endingInProgress());
+  EXPECT_FALSE(blocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, Guanqia10FliesBack, ::testing::ValuesIn(kWrongDrops), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+});
+
+}  // namespace

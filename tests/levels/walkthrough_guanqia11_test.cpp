@@ -1,0 +1,141 @@
+// Level 11: every ending through real input from the main menu, and the
+// level's own rules: the plug and the router, the charger that makes the
+// stool pickable, the computer that takes the charger, and the small desk.
+#include "UIVelmora/UI_contentguanqia11.h"
+#include "walkthrough.h"
+
+namespace {
+
+using Room = UIVelmora::UI_contentguanqia11;
+constexpr int kLevel = 11;
+
+constexpr const char* kPlugIn = "tap **/Content/n125\n";
+constexpr const char* kTakeTheCharger = "show **/Content/n114\ntap **/Content/n114\nwait 1\n";
+constexpr const char* kPlaceTheStool =
+    "tap **/Content/ndesk\nwait 1\nshow **/Content/n132\ndrag **/BackPack/ndesk **/Content/n132\nwait 1\n";
+constexpr const char* kTakeThePhone =
+    "show **/Content/n112\ntap **/Content/n112\nwait 0.5\ntap **/Content/n116\nwait 1\n";
+// The ending transition follows the phone's scene.
+constexpr const char* kPhoneToTheBoyThenWait =
+    "show **/Content/n93\ndrag **/BackPack/n116 **/Content/n93\nwait 1.4";
+constexpr const char* kPhoneToTheBoy = "show **/Content/n93\ndrag **/BackPack/n116 **/Content/n93";
+
+const std::string kCleared =
+    std::string(kPlugIn) + kTakeTheCharger + kPlaceTheStool + kTakeThePhone + kPhoneToTheBoyThenWait;
+const std::string kNoStool = std::string(kPlugIn) + kTakeThePhone + kPhoneToTheBoyThenWait;
+const std::string kPlugOff = std::string(kTakeThePhone) + kPhoneToTheBoy;
+const std::string kPlugOffStoolPlaced =
+    std::string(kTakeTheCharger) + kPlaceTheStool + kTakeThePhone + kPhoneToTheBoy;
+
+const Walkthrough kWalkthroughs[] = {
+    {"guanqia11 cleared", kLevel, kCleared.c_str(), "guanqia11_1", "log: arg1: ndesk on arg2: n132"},
+    {"guanqia11 door", kLevel, "show **/Content/n86\ntap **/Content/n86", "guanqia11_-1", ""},
+    {"guanqia11 no stool", kLevel, kNoStool.c_str(), "guanqia11_-2", "log: arg1: n116 on arg2: n93"},
+    {"guanqia11 plug off", kLevel, kPlugOff.c_str(), "guanqia11_-3", "log: arg1: n116 on arg2: n93"},
+    {"guanqia11 plug off with the stool placed", kLevel, kPlugOffStoolPlaced.c_str(), "guanqia11_-3",
+     "log: arg1: n116 on arg2: n93"},
+};
+
+class Guanqia11Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
+
+TEST_P(Guanqia11Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
+  reachTheEnding(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, Guanqia11Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
+                         [](const auto& info) { return walkthroughName(info.param); });
+
+class Guanqia11 : public LevelFixture {
+ protected:
+  void SetUp() override { bootInto(kLevel); }
+  std::shared_ptr<Room> room() { return content<Room>(); }
+};
+
+TEST_F(Guanqia11, ThePlugSwitchesTheRouterOnAndOff) {
+  auto& plug = *room()->m_n125->m_c1;
+  run(kPlugIn);
+  EXPECT_EQ(plug.selectedIndex(), 1);
+  EXPECT_TRUE(room()->m_n131->m_open->isPlaying());
+  wait(1);
+  run(kPlugIn);
+  EXPECT_EQ(plug.selectedIndex(), 0);
+  EXPECT_TRUE(room()->m_n131->m_close->isPlaying());
+  EXPECT_FALSE(blocked());
+}
+
+TEST_F(Guanqia11, ThePhoneWithPowerButNoStoolPlaysThePhoneSceneThenFailsAndPansLeft) {
+  play(std::string(kPlugIn) + kTakeThePhone + kPhoneToTheBoy);
+  EXPECT_TRUE(room()->m_phone->isPlaying());
+  EXPECT_TRUE(blocked());
+  EXPECT_EQ(controller()->mSceneType, LevelController::onRight);
+  wait(1.35);
+  EXPECT_TRUE(room()->m_gameOver2->isPlaying());
+  EXPECT_FALSE(room()->m_gameWin->isPlaying());
+  wait(0.15);
+  EXPECT_EQ(controller()->mSceneType, LevelController::onMiddle);
+}
+
+// A full backpack keeps the charger in the room; its taps still make the stool pickable.
+TEST_F(Guanqia11, TheChargerTapMakesTheStoolPickableEvenWithAFullBackpack) {
+  for (const char* name : {"f1", "f2", "f3", "f4"}) addFiller(name);
+  run("show **/Content/n114");
+  for (int tap = 1; tap <= 2; ++tap) {
+    run("tap **/Content/n114");
+    ASSERT_NE(onRoot("UIYes"), nullptr);  // the full backpack's notice
+    run("tap #UIYes/btnClose");
+  }
+  wait(1);
+  EXPECT_NE(room()->getChild("n114"), nullptr);
+  EXPECT_EQ(backpackSize(), 4);
+  hud().m_BackPack->removeItemAt(0);
+  run("tap **/Content/ndesk");
+  wait(1);
+  EXPECT_EQ(backpackNames(), "f2,f3,f4,ndesk");
+  EXPECT_EQ(count("log: onClickedndesk"), 1);
+  EXPECT_EQ(room()->getChild("ndesk"), nullptr);
+}
+
+TEST_F(Guanqia11, TheStoolIsNotPickableBeforeTheCharger) {
+  run("show **/Content/ndesk");
+  run("tap **/Content/ndesk");
+  wait(1);
+  EXPECT_EQ(backpackNames(), "");
+  EXPECT_NE(room()->getChild("ndesk"), nullptr);
+}
+
+TEST_F(Guanqia11, TheChargerOnTheComputerIsUsedUpAndOpensIt) {
+  play(kTakeTheCharger);
+  run("drag **/BackPack/n114 **/Content/n109");
+  EXPECT_TRUE(printed("log: arg1: n114 on arg2: n109"));
+  EXPECT_TRUE(room()->m_n109->m_open->isPlaying());
+  EXPECT_FALSE(blocked());
+  wait(1);
+  EXPECT_EQ(backpackNames(), "");
+  EXPECT_FALSE(controller()->endingInProgress());
+}
+
+TEST_F(Guanqia11, ClosingTheSmallDeskAfterThePhoneWasTakenChangesNothingElse) {
+  play(kTakeThePhone);
+  EXPECT_EQ(backpackNames(), "n116");
+  run("tap **/Content/n112");
+  EXPECT_EQ(room()->m_n112->m_c1->selectedIndex(), 0);
+  EXPECT_TRUE(room()->m_n112->m_close->isPlaying());
+  wait(0.5);
+  EXPECT_EQ(room()->getChild("n116"), nullptr);
+  EXPECT_EQ(backpackNames(), "n116");
+  EXPECT_FALSE(blocked());
+}
+
+TEST_F(Guanqia11, TheSmallDeskShowsAndHidesThePhone) {
+  auto phone = room()->m_n116;
+  run("show **/Content/n112");
+  run("tap **/Content/n112");
+  EXPECT_FALSE(phone->visible());  // shown when the opening completes
+  wait(0.5);
+  EXPECT_TRUE(phone->visible());
+  run("tap **/Content/n112");
+  wait(0.5);
+  EXPECT_FALSE(phone->visible());
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Level 13: every ending through real input from the main menu, and the
+// level's own rules: the bed's delayed ending after two pans, and the idol
+// picture and the poster that no target takes.
+#include "UIVelmora/UI_contentguanqia13.h"
+#include "walkthrough.h"
+
+namespace {
+
+using Room = UIVelmora::UI_contentguanqia13;
+constexpr int kLevel = 13;
+
+constexpr const char* kBookToTheBoy =
+    "tap **/Content/n154\nwait 1\ndrag **/BackPack/n154 **/Content/n148\nwait 1\n";
+constexpr const char* kTelescopeToTheWindow =
+    "show **/Content/n126\ntap **/Content/n126\nwait 1\nshow **/Content/n124\n"
+    "drag **/BackPack/n126 **/Content/n124";
+
+const std::string kCleared = std::string(kBookToTheBoy) + kTelescopeToTheWindow;
+const std::string kBoyTappedWhileReading = std::string(kBookToTheBoy) + "tap **/Content/n148";
+
+const Walkthrough kWalkthroughs[] = {
+    {"guanqia13 cleared", kLevel, kCleared.c_str(), "guanqia13_1", "log: arg1: n126 on arg2: n124"},
+    {"guanqia13 telescope before the book", kLevel, kTelescopeToTheWindow, "guanqia13_-1",
+     "log: arg1: n126 on arg2: n124"},
+    // The bat's ending starts 1.5 s after the bed has opened.
+    {"guanqia13 bed", kLevel, "show **/Content/n142\ntap **/Content/n142\nwait 2", "guanqia13_-2", ""},
+    {"guanqia13 boy tapped", kLevel, "tap **/Content/n148", "guanqia13_-3", ""},
+    {"guanqia13 boy tapped while reading", kLevel, kBoyTappedWhileReading.c_str(), "guanqia13_-3",
+     "log: arg1: n154 on arg2: n148"},
+};
+
+class Guanqia13Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
+
+TEST_P(Guanqia13Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
+  reachTheEnding(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, Guanqia13Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
+                         [](const auto& info) { return walkthroughName(info.param); });
+
+class Guanqia13 : public LevelFixture {
+ protected:
+  void SetUp() override { bootInto(kLevel); }
+  std::shared_ptr<Room> room() { return content<Room>(); }
+};
+
+TEST_F(Guanqia13, TheBedBlocksAtOnceAndFailsAfterTwoLeftPans) {
+  run("show **/Content/n142");
+  run("tap **/Content/n142");
+  EXPECT_TRUE(blocked());
+  EXPECT_TRUE(room()->m_n142->m_open->isPlaying());
+  wait(0.97);  // opened at 0.45 s, first press 0.5 s later
+  EXPECT_EQ(controller()->mSceneType, LevelController::onMiddle);
+  wait(0.33);
+  EXPECT_EQ(controller()->mSceneType, LevelController::onLeft);
+  EXPECT_FALSE(room()->m_gameOver2->isPlaying());
+  EXPECT_FALSE(controller()->endingInProgress());
+  EXPECT_TRUE(blocked());
+  wait(0.75);
+  EXPECT_TRUE(room()->m_gameOver2->isPlaying());
+  wait(2.7);
+  EXPECT_NE(onRoot("UILose"), nullptr);
+  EXPECT_TRUE(data().getAchievementsState("guanqia13_-2"));
+}
+
+struct StrayDrop {
+  const char* item;
+  const char* target;
+};
+
+class Guanqia13FliesBack : public Guanqia13, public ::testing::WithParamInterface<StrayDrop> {};
+
+TEST_P(Guanqia13FliesBack, TheIdolPictureAndThePosterComeBackFromEveryTarget) {
+  const StrayDrop& d = GetParam();
+  const std::string item = std::string("**/Content/") + d.item;
+  const std::string target = std::string("**/Content/") + d.target;
+  play("show " + item + "\ntap " + item + "\nwait 1\nshow " + target);
+  run(std::string("drag **/BackPack/") + d.item + " " + target);
+  EXPECT_TRUE(printed(std::string("log: arg1: ") + d.item + " on arg2: " + d.target));
+  wait(1);
+  EXPECT_EQ(backpackNames(), d.item);
+  EXPECT_FALSE(controller()->endingInProgress());
+  EXPECT_FALSE(blocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, Guanqia13FliesBack,
+                         ::testing::Values(StrayDrop{"n121", "n148"}, StrayDrop{"n121", "n124"},
+                                           StrayDrop{"n157", "n148"}, StrayDrop{"n157", "n124"}),
+                         [](const auto& info) {
+                           return std::string(info.param.item) + "_on_" + info.param.target;
+                         });
+
+}  // namespace

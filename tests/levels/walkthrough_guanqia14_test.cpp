@@ -1,0 +1,89 @@
+// Level guanqia14 (the clock, the plug and television, the dog and the door):
+// every ending through real input, and the clock's and the plug's steps.
+#include "UIVelmora/UI_contentguanqia14.h"
+#include "walkthrough.h"
+
+namespace {
+
+constexpr int kLevel = 14;
+constexpr const char* kSevenClockTaps =
+    "tap **/Content/n119\ntap **/Content/n119\ntap **/Content/n119\ntap **/Content/n119\n"
+    "tap **/Content/n119\ntap **/Content/n119\ntap **/Content/n119";
+
+const Walkthrough kWalkthroughs[] = {
+    {"clock to page 7", kLevel, kSevenClockTaps, "guanqia14_1", ""},
+    {"dog", kLevel, "show **/Content/n115\ntap **/Content/n115", "guanqia14_-1", ""},
+    {"door with the clock on page 3", kLevel,
+     "tap **/Content/n119\ntap **/Content/n119\ntap **/Content/n119\nshow **/Content/n86\ntap **/Content/n86",
+     "guanqia14_-2", ""},
+};
+
+class Guanqia14Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
+
+TEST_P(Guanqia14Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
+  reachTheEnding(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, Guanqia14Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
+                         [](const auto& info) { return walkthroughName(info.param); });
+
+class Guanqia14 : public LevelFixture {
+ protected:
+  UIVelmora::UI_contentguanqia14& room() { return *content<UIVelmora::UI_contentguanqia14>(); }
+  int panel() { return controller()->m_sceneChange->selectedIndex(); }
+};
+
+TEST_F(Guanqia14, TheSeventhClockTapWinsAndPansLeftAQuarterSecondLater) {
+  bootInto(kLevel);
+  for (int tap = 1; tap <= 6; ++tap) run("tap **/Content/n119");
+  EXPECT_EQ(room().m_n119->m_c1->selectedIndex(), 6);
+  EXPECT_FALSE(blocked());
+  EXPECT_FALSE(controller()->endingInProgress());
+
+  run("tap **/Content/n119");
+  EXPECT_EQ(room().m_n119->m_c1->selectedIndex(), 7);
+  EXPECT_TRUE(blocked());
+  EXPECT_TRUE(room().m_gameWin->isPlaying());
+  wait(0.2);
+  EXPECT_EQ(panel(), 1);
+  wait(0.1);
+  EXPECT_EQ(panel(), 0);
+  EXPECT_EQ(controller()->mSceneChangeType, LevelController::MiddleToLeft);
+  // The second press meets the left edge and changes nothing.
+  wait(0.3);
+  EXPECT_EQ(panel(), 0);
+  EXPECT_EQ(controller()->mSceneChangeType, LevelController::MiddleToLeft);
+  EXPECT_FALSE(hud().m_BtnLeft->visible());
+}
+
+TEST_F(Guanqia14, ThePlugSwitchesTheTelevisionThroughItsPages) {
+  bootInto(kLevel);
+  const auto& plug = room().m_n125->m_c1;
+  const auto& television = room().m_n124->m_c1;
+  // Switch-on, off, on, on after off again: the pages 4, 0, 1, then 2.
+  const int expected[][2] = {{1, 4}, {0, 0}, {1, 1}, {0, 0}, {1, 2}};
+  for (const auto& [plugPage, televisionPage] : expected) {
+    run("tap **/Content/n125");
+    EXPECT_EQ(plug->selectedIndex(), plugPage);
+    EXPECT_EQ(television->selectedIndex(), televisionPage);
+  }
+  EXPECT_FALSE(blocked());
+  EXPECT_FALSE(controller()->endingInProgress());
+  EXPECT_EQ(backpackSize(), 0);
+}
+
+TEST_F(Guanqia14, TheCabinetOnlyOpensAndCloses) {
+  bootInto(kLevel);
+  run("show **/Content/guizi");
+  run("tap **/Content/guizi");
+  wait(1);
+  EXPECT_EQ(room().m_guizi->m_c1->selectedIndex(), 1);
+  run("tap **/Content/guizi");
+  wait(1);
+  EXPECT_EQ(room().m_guizi->m_c1->selectedIndex(), 0);
+  EXPECT_FALSE(blocked());
+  EXPECT_FALSE(controller()->endingInProgress());
+  EXPECT_EQ(backpackSize(), 0);
+}
+
+}  // namespace

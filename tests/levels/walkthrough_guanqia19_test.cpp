@@ -1,0 +1,120 @@
+// Level guanqia19 (the drone): every ending through real input, and the steps
+// taken too early, out of order or with the wrong item.
+#include "UIVelmora/UI_contentguanqia19.h"
+#include "UIVelmora/UI_guizi.h"
+#include "UIVelmora/UI_wurenjiyaokong.h"
+#include "walkthrough.h"
+
+namespace {
+
+using Room19 = UIVelmora::UI_contentguanqia19;
+
+// From the middle panel: the scissors from the cabinet open the battery bag,
+// the battery goes into the remote control, the remote control into the backpack.
+constexpr const char* kPoweredRemote =
+    "tap **/Content/guizi\nwait 0.6\ntap **/Content/njiandao\nwait 0.6\n"
+    "show **/Content/n143\ndrag **/BackPack/njiandao **/Content/n143\nwait 1.3\n"
+    "tap **/Content/n145\nwait 0.6\nshow **/Content/n139\ndrag **/BackPack/n145 **/Content/n139\nwait 0.6\n"
+    "tap **/Content/n139\nwait 0.6\n";
+// The landing pad from the left panel onto the empty place; `m_HReady` starts.
+constexpr const char* kPadDropped =
+    "show **/Content/n141\ntap **/Content/n141\nwait 0.6\nshow **/Content/n137\n"
+    "drag **/BackPack/n141 **/Content/n137\n";
+
+const std::string kCleared = std::string(kPoweredRemote) + kPadDropped +
+                             "wait 1.5\nshow **/Content/n140\ndrag **/BackPack/n139 **/Content/n140";
+const std::string kWithoutPad =
+    std::string(kPoweredRemote) + "show **/Content/n140\ndrag **/BackPack/n139 **/Content/n140";
+// The remote control reaches the boy while the pad's transition still plays.
+const std::string kPadStillLanding = std::string(kPoweredRemote) + kPadDropped +
+                                     "wait 0.6\nshow **/Content/n140\ndrag **/BackPack/n139 **/Content/n140";
+
+const Walkthrough kWalkthroughs[] = {
+    {"remote control to the boy with the pad in place", 19, kCleared.c_str(), "guanqia19_1",
+     "log: arg1: njiandao on arg2: n143"},
+    {"key at the door", 19,
+     "tap **/Content/n142\nwait 0.6\nshow **/Content/n114\ndrag **/BackPack/n142 **/Content/n114",
+     "guanqia19_-1", "log: arg1: n142 on arg2: n114"},
+    {"door tapped", 19, "show **/Content/n114\ntap **/Content/n114", "guanqia19_-1", ""},
+    {"remote control to the boy without the pad", 19, kWithoutPad.c_str(), "guanqia19_-3",
+     "log: arg1: n139 on arg2: n140"},
+    {"remote control to the boy while the pad lands", 19, kPadStillLanding.c_str(), "guanqia19_-3",
+     "log: arg1: n141 on arg2: n137"},
+};
+
+class Guanqia19Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
+
+TEST_P(Guanqia19Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
+  reachTheEnding(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, Guanqia19Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
+                         [](const auto& info) { return walkthroughName(info.param); });
+
+class Guanqia19 : public LevelFixture {
+ protected:
+  std::shared_ptr<Room19> room() { return content<Room19>(); }
+};
+
+TEST_F(Guanqia19, CabinetShowsAndHidesTheScissorsUntilTheyAreTaken) {
+  bootInto(19);
+  EXPECT_FALSE(room()->m_njiandao->visible());
+  play("tap **/Content/guizi\nwait 0.6");
+  EXPECT_TRUE(room()->m_njiandao->visible());
+  play("tap **/Content/guizi\nwait 0.6");
+  EXPECT_FALSE(room()->m_njiandao->visible());
+  EXPECT_EQ(room()->m_guizi->m_c1->selectedIndex(), 0);
+  play("tap **/Content/guizi\nwait 0.6\ntap **/Content/njiandao\nwait 0.6");
+  EXPECT_EQ(backpackNames(), "njiandao");
+  EXPECT_EQ(room()->getChild("njiandao"), nullptr);
+  // Without the scissors in the room the cabinet still closes and opens.
+  play("tap **/Content/guizi\nwait 0.6\ntap **/Content/guizi\nwait 0.6");
+  EXPECT_EQ(room()->m_guizi->m_c1->selectedIndex(), 1);
+  EXPECT_EQ(backpackNames(), "njiandao");
+}
+
+TEST_F(Guanqia19, RemoteControlIsPickableOnlyOnceTheBatteryIsIn) {
+  bootInto(19);
+  run("tap **/Content/n139");
+  wait(0.6);
+  EXPECT_EQ(backpackSize(), 0);
+  EXPECT_NE(room()->getChild("n139"), nullptr);
+  play(kPoweredRemote);
+  EXPECT_EQ(room()->m_n139->m_c1->selectedIndex(), 1);
+  EXPECT_EQ(backpackNames(), "n139");
+  EXPECT_FALSE(blocked());
+  EXPECT_FALSE(controller()->endingInProgress());
+}
+
+// The pad's step frees the input after 0.5 s, before the pad has landed.
+TEST_F(Guanqia19, PadFreesTheInputBeforeItHasLanded) {
+  bootInto(19);
+  play(kPadDropped);
+  EXPECT_TRUE(room()->m_HReady->isPlaying());
+  EXPECT_TRUE(blocked());
+  wait(0.6);
+  EXPECT_FALSE(blocked());
+  EXPECT_TRUE(room()->m_HReady->isPlaying());
+  wait(1.0);
+  EXPECT_FALSE(room()->m_HReady->isPlaying());
+  EXPECT_EQ(backpackSize(), 0);
+}
+
+// Items that no handler of their target lists fly back and change nothing.
+TEST_F(Guanqia19, WrongItemsFlyBack) {
+  bootInto(19);
+  play(
+      "tap **/Content/n142\nwait 0.6\ntap **/Content/guizi\nwait 0.6\ntap **/Content/njiandao\nwait 0.6\n"
+      "drag **/BackPack/njiandao **/Content/n139\nwait 0.8\n"
+      "show **/Content/n140\ndrag **/BackPack/n142 **/Content/n140\nwait 0.8\n"
+      "drag **/BackPack/n142 **/Content/n143\nwait 0.8");
+  EXPECT_TRUE(printed("log: arg1: njiandao on arg2: n139"));
+  EXPECT_TRUE(printed("log: arg1: n142 on arg2: n140"));
+  EXPECT_TRUE(printed("log: arg1: n142 on arg2: n143"));
+  EXPECT_EQ(backpackSize(), 2);
+  EXPECT_EQ(room()->m_n139->m_c1->selectedIndex(), 0);
+  EXPECT_FALSE(room()->m_n145->visible());
+  EXPECT_FALSE(controller()->endingInProgress());
+}
+
+}  // namespace
