@@ -37,7 +37,14 @@ std::shared_ptr<Object> Builder::buildItem(const PackageData& package, const Ite
     object->setPivot(item.pivotX, item.pivotY, item.pivotAsAnchor);
     if (item.look) object->setLook(*item.look);
   }
-  if (asChild) applyElement(*object, *asChild);
+  if (asChild) {
+    applyElement(*object, *asChild);
+    if (auto* component = dynamic_cast<Component*>(object.get())) {
+      for (const auto& [name, page] : asChild->pages) {
+        if (auto controller = component->getController(name)) controller->setSelectedPage(page, false);
+      }
+    }
+  }
   setupKind(*object, item, asChild);
   object->onConstruct();
   if (auto* component = dynamic_cast<Component*>(object.get())) {

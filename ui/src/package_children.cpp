@@ -144,6 +144,20 @@ void readSize(Fields& fields, const ItemData* referenced, ChildData& child) {
   if (child.width < 0 || child.height < 0) fail(fields.where() / "size", "must not be negative");
 }
 
+// {"c1": "open"}: starting pages of the referenced item's page selectors.
+void readStartPages(const Json& value, const Where& where, const ItemData* referenced, ChildData& child) {
+  if (!value.is_object()) fail(where, "expected an object of page selector name -> page name");
+  if (child.kind != ChildKind::Component || !referenced) fail(where, "only children made from an item of this package");
+  for (const auto& [name, page] : value.items()) {
+    const ControllerData* controller = findController(*referenced, name);
+    if (!controller) fail(where, "item " + inQuotes(referenced->name) + " has no page selector " + inQuotes(name));
+    if (!page.is_string() || findPage(*controller, page.get<std::string>()) < 0) {
+      fail(where / name, "page selector " + inQuotes(name) + " has no such page");
+    }
+    child.pages.emplace_back(name, page.get<std::string>());
+  }
+}
+
 }  // namespace
 
 ChildData readChild(const Json& value, const Where& indexWhere, const ItemContext& context) {
@@ -159,6 +173,7 @@ ChildData readChild(const Json& value, const Where& indexWhere, const ItemContex
   readCommon(fields, child);
   readKindSettings(fields, context, referenced, child);
   readSize(fields, referenced, child);
+  if (const Json* pages = fields.raw("pages")) readStartPages(*pages, fields.where() / "pages", referenced, child);
   if (const Json* gears = fields.raw("gears")) child.gears = readGears(*gears, fields.where() / "gears", context, child);
   if (const Json* relations = fields.raw("relations")) {
     child.relations = readRelations(*relations, fields.where() / "relations", false);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -368,6 +369,10 @@ struct ChildData {
   std::optional<ButtonData> button;
   std::optional<SliderData> slider;
   std::optional<ProgressBarData> progressBar;
+
+  // Component children: the starting page of page selectors of the referenced
+  // item, by selector name (this instance only).
+  std::vector<std::pair<std::string, std::string>> pages;
 
   std::vector<GearData> gears;
   std::vector<RelationData> relations;
