@@ -4,13 +4,10 @@
 namespace uitest {
 namespace {
 
-class DragDropTest : public UiTest {
+class DragDropTest : public ScreenTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    screen = create("Screen");
-    screen->getTransition("t0")->stop(false);
-    root().addChild(screen);
+    ScreenTest::SetUp();
     agent = ui::DragDropAgent::create();
     mask = screen->getChild("mask");
     panel = std::dynamic_pointer_cast<ui::Component>(screen->getChild("panel"));
@@ -27,7 +24,6 @@ class DragDropTest : public UiTest {
     agent->dispose();
     UiTest::TearDown();
   }
-  std::shared_ptr<ui::Component> screen;
   std::shared_ptr<ui::DragDropAgent> agent;
   std::shared_ptr<ui::Object> mask;
   std::shared_ptr<ui::Component> panel;

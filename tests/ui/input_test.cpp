@@ -5,19 +5,12 @@
 namespace uitest {
 namespace {
 
-class InputTest : public UiTest {
+class InputTest : public ScreenTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    screen = create("Screen");
-    screen->getTransition("t0")->stop(false);
-    root().addChild(screen);
-  }
   void press(const ui::Object& o, int id = 0) {
     const ui::Point p = centreOf(o);
     root().touchDown(id, p.x, p.y);
   }
-  std::shared_ptr<ui::Component> screen;
 };
 
 TEST_F(InputTest, HitTestSkipsHiddenAndUntouchableAndKeepsTopmostFirst) {

@@ -5,15 +5,8 @@
 namespace uitest {
 namespace {
 
-class KindsTest : public UiTest {
+class KindsTest : public ScreenTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    screen = create("Screen");
-    screen->getTransition("t0")->stop(false);
-    root().addChild(screen);
-  }
-  std::shared_ptr<ui::Component> screen;
 };
 
 TEST_F(KindsTest, FireClickRunsListenersAndActionWhateverTheVisibility) {

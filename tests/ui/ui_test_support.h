@@ -71,4 +71,16 @@ class UiTest : public ::testing::Test {
   std::size_t liveAtStart_ = 0;
 };
 
+// The fixture's "Screen" on the root, its idle transition stopped.
+class ScreenTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    screen = create("Screen");
+    screen->getTransition("t0")->stop(false);
+    root().addChild(screen);
+  }
+  std::shared_ptr<ui::Component> screen;
+};
+
 }  // namespace uitest
