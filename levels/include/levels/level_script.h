@@ -99,3 +99,19 @@ class LevelScript : public engine::Component {
 
   std::weak_ptr<ui::Component> view_;
 };
+
+// A level script whose view is of class View: creates the view at creation
+// and gives typed access to the room.
+template <class View>
+class LevelScriptOf : public LevelScript {
+ public:
+  std::shared_ptr<View> m_UI_LevelCurrent;
+
+  void awake() override { createView(m_UI_LevelCurrent); }
+
+ protected:
+  using Content = typename decltype(View::m_Content)::element_type;
+  // The room; only while the view exists.
+  Content& content() const { return *m_UI_LevelCurrent->m_Content; }
+};
+

@@ -6,18 +6,12 @@
 
 namespace {
 
-class level_guanqia06 : public LevelScript {
+class level_guanqia06 : public LevelScriptOf<UIVelmora::UI_levelguanqia06> {
  public:
   // The spray can's fill in quarters, mirrored in the page of m_n127.m_c1.
   enum StoryState : std::int32_t { init = 0, P25 = 1, P50 = 2, P75 = 3, P100 = 4 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia06> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -32,8 +26,6 @@ class level_guanqia06 : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentguanqia06& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   void onClickedShuiChi(ui::EventContext&) {
     auto& basin = *content().m_n131;
     basin.m_c1->setSelectedIndex(basin.m_c1->selectedIndex() == 0 ? 1 : 0);

@@ -6,18 +6,12 @@
 
 namespace {
 
-class level_guanqia07 : public LevelScript {
+class level_guanqia07 : public LevelScriptOf<UIVelmora::UI_levelguanqia07> {
  public:
   // Set when the washing transition completes; a washed stage never changes.
   enum StoryState : std::int32_t { init = 0, washhandfeizao = 1, washhandjiujing = 2 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia07> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -33,8 +27,6 @@ class level_guanqia07 : public LevelScript {
 
  private:
   static constexpr double kArrowDelay = 1.0;
-
-  UIVelmora::UI_contentguanqia07& content() const { return *m_UI_LevelCurrent->m_Content; }
 
   void onClickedAppleBad(ui::EventContext&) {
     m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));

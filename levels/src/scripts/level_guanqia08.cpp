@@ -5,18 +5,12 @@
 
 namespace {
 
-class level_guanqia08 : public LevelScript {
+class level_guanqia08 : public LevelScriptOf<UIVelmora::UI_levelguanqia08> {
  public:
   // The level's progress is the clock's page, not the stage.
   enum StoryState : std::int32_t { init = 0 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia08> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -31,7 +25,6 @@ class level_guanqia08 : public LevelScript {
   static constexpr int kLastHour = 10;
   static constexpr int kNightHour = 7;
 
-  UIVelmora::UI_contentguanqia08& content() const { return *m_UI_LevelCurrent->m_Content; }
   int clockPage() const { return content().m_n114->m_c1->selectedIndex(); }
 
   void onClickedClock(ui::EventContext&) {

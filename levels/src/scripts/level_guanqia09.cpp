@@ -7,17 +7,11 @@
 
 namespace {
 
-class level_guanqia09 : public LevelScript {
+class level_guanqia09 : public LevelScriptOf<UIVelmora::UI_levelguanqia09> {
  public:
   enum StoryState : std::int32_t { init = 0 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia09> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -37,8 +31,6 @@ class level_guanqia09 : public LevelScript {
  private:
   static constexpr int kCoilOut = 0;
   static constexpr int kCoilBurning = 2;
-
-  UIVelmora::UI_contentguanqia09& content() const { return *m_UI_LevelCurrent->m_Content; }
 
   void onClickedWenXiang(ui::EventContext&) {
     auto& page = *content().m_n108->m_c1;

@@ -6,17 +6,11 @@
 
 namespace {
 
-class level_guanqia10 : public LevelScript {
+class level_guanqia10 : public LevelScriptOf<UIVelmora::UI_levelguanqia10> {
  public:
   enum StoryState : std::int32_t { init = 0, wenxiang = 1 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia10> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -31,8 +25,6 @@ class level_guanqia10 : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentguanqia10& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   void onClickedDoor(ui::EventContext&) {
     m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
   }

@@ -6,19 +6,13 @@
 
 namespace {
 
-class level_guanqia11 : public LevelScript {
+class level_guanqia11 : public LevelScriptOf<UIVelmora::UI_levelguanqia11> {
  public:
   enum StoryState : std::int32_t { init = 0 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia11> m_UI_LevelCurrent;
   StoryState mStoryState = init;
   // The stool stands in the empty place; never set back.
   bool isXiaozhuoziReady = false;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -37,8 +31,6 @@ class level_guanqia11 : public LevelScript {
  private:
   static constexpr int kPlugOff = 0;
   static constexpr int kPlugOn = 1;
-
-  UIVelmora::UI_contentguanqia11& content() const { return *m_UI_LevelCurrent->m_Content; }
 
   void onClickedGuizi(ui::EventContext&) { toggleCabinet(content().m_guizi); }
 

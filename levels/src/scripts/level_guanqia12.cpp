@@ -7,17 +7,11 @@
 
 namespace {
 
-class level_guanqia12 : public LevelScript {
+class level_guanqia12 : public LevelScriptOf<UIVelmora::UI_levelguanqia12> {
  public:
   enum StoryState : std::int32_t { init = 0, didikanshu = 1 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia12> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -38,8 +32,6 @@ class level_guanqia12 : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentguanqia12& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   // The book, looked up by name: absent once it has been picked up.
   void showBook(bool visible) {
     if (auto book = m_UI_LevelCurrent->m_Content->getChild("n128")) book->setVisible(visible);

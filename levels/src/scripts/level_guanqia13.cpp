@@ -7,17 +7,11 @@
 
 namespace {
 
-class level_guanqia13 : public LevelScript {
+class level_guanqia13 : public LevelScriptOf<UIVelmora::UI_levelguanqia13> {
  public:
   enum StoryState : std::int32_t { init = 0, readbook = 1 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia13> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -35,8 +29,6 @@ class level_guanqia13 : public LevelScript {
  private:
   // Seconds from the bed's opening to the bat's ending.
   static constexpr double kBedEndingDelay = 1.5;
-
-  UIVelmora::UI_contentguanqia13& content() const { return *m_UI_LevelCurrent->m_Content; }
 
   void onDropOn_Boy(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);

@@ -6,19 +6,13 @@
 
 namespace {
 
-class level_guanqia14 : public LevelScript {
+class level_guanqia14 : public LevelScriptOf<UIVelmora::UI_levelguanqia14> {
  public:
   enum StoryState : std::int32_t { init = 0 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia14> m_UI_LevelCurrent;
   StoryState mStoryState = init;
   // Switch-ons of the plug; drives the television's page.
   int clickedTimes = 2;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -34,8 +28,6 @@ class level_guanqia14 : public LevelScript {
  private:
   static constexpr int kLastClockPage = 10;
   static constexpr int kWinningClockPage = 7;
-
-  UIVelmora::UI_contentguanqia14& content() const { return *m_UI_LevelCurrent->m_Content; }
 
   void onClickedClock(ui::EventContext&) {
     const auto& clock = content().m_n119->m_c1;

@@ -5,17 +5,11 @@
 
 namespace {
 
-class level_guanqia15 : public LevelScript {
+class level_guanqia15 : public LevelScriptOf<UIVelmora::UI_levelguanqia15> {
  public:
   enum StoryState : std::int32_t { init = 0 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia15> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -28,8 +22,6 @@ class level_guanqia15 : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentguanqia15& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   void onDropOn_FanGao(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n118") {

@@ -7,17 +7,11 @@
 
 namespace {
 
-class level_guanqia16 : public LevelScript {
+class level_guanqia16 : public LevelScriptOf<UIVelmora::UI_levelguanqia16> {
  public:
   enum StoryState : std::int32_t { init = 0 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia16> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -37,8 +31,6 @@ class level_guanqia16 : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentguanqia16& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   // `transition`, locked, then the input is free again.
   void playThenUnlock(const std::shared_ptr<ui::Transition>& transition) {
     m_LevelController->playTransIndexCallback(transition, true,

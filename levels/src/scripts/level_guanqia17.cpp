@@ -7,19 +7,13 @@
 
 namespace {
 
-class level_guanqia17 : public LevelScript {
+class level_guanqia17 : public LevelScriptOf<UIVelmora::UI_levelguanqia17> {
  public:
   enum StoryState : std::int32_t { init = 0, jiejiesit = 1, suliaodai = 2 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia17> m_UI_LevelCurrent;
   StoryState mStoryState = init;
   // Remote-control drops on the television since the last switch-on; drives its page.
   int clickedTimes = 2;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   // The door gets no binding; the old mobile phone is carried but takes no drops.
   void start() override {
@@ -43,8 +37,6 @@ class level_guanqia17 : public LevelScript {
  private:
   static constexpr int kTelevisionPages = 5;
   static constexpr int kPhonePage = 1;
-
-  UIVelmora::UI_contentguanqia17& content() const { return *m_UI_LevelCurrent->m_Content; }
 
   // Shows or hides the room's child `name`; nothing when the room has none.
   void showChild(const std::string& name, bool shown) {

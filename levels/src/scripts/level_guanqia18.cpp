@@ -6,17 +6,11 @@
 
 namespace {
 
-class level_guanqia18 : public LevelScript {
+class level_guanqia18 : public LevelScriptOf<UIVelmora::UI_levelguanqia18> {
  public:
   enum StoryState : std::int32_t { init = 0 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia18> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -32,8 +26,6 @@ class level_guanqia18 : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentguanqia18& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   void onDropOn_Door(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n123") {

@@ -7,22 +7,16 @@
 
 namespace {
 
-class level_guanqia19 : public LevelScript {
+class level_guanqia19 : public LevelScriptOf<UIVelmora::UI_levelguanqia19> {
  public:
   enum StoryState : std::int32_t { init = 0, turnOn = 1 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia19> m_UI_LevelCurrent;
   StoryState mStoryState = init;
   // Whether the landing pad is in place (set when m_HReady completes).
   bool isHReady = false;
   // Counters kept with the level; no code reads them.
   std::int32_t clickedItemsTimes = 0;
   std::int32_t clickedTimes = 2;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -42,8 +36,6 @@ class level_guanqia19 : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentguanqia19& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   void onClickedGuizi(ui::EventContext&) {
     std::weak_ptr<ui::Component> weakContent = m_UI_LevelCurrent->m_Content;
     toggleCabinet(content().m_guizi, [weakContent](bool opened) {

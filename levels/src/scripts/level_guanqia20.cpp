@@ -7,17 +7,11 @@
 
 namespace {
 
-class level_guanqia20 : public LevelScript {
+class level_guanqia20 : public LevelScriptOf<UIVelmora::UI_levelguanqia20> {
  public:
   enum StoryState : std::int32_t { init = 0, dengziReady = 1 };
 
-  std::shared_ptr<UIVelmora::UI_levelguanqia20> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -34,8 +28,6 @@ class level_guanqia20 : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentguanqia20& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   void onDropOn_EmptyUseComp(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n152") {

@@ -7,21 +7,15 @@
 
 namespace {
 
-class level_jishichuli : public LevelScript {
+class level_jishichuli : public LevelScriptOf<UIVelmora::UI_leveljishichuli> {
  public:
   enum StoryState : std::int32_t { init = 0, jiejiesit = 1, suliaodai = 2 };
 
-  std::shared_ptr<UIVelmora::UI_leveljishichuli> m_UI_LevelCurrent;
   StoryState mStoryState = init;
   // Counted taps so far; the value before a tap decides what it does.
   int clickedItemsTimes = 0;
   // Switch-ons of the plug; the television shows page clickedTimes mod 4 + 1.
   int clickedTimes = 2;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -37,8 +31,6 @@ class level_jishichuli : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentjishichuli& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   // Before tap 1 the stool becomes pickable, before tap 2 the sister sits down; later taps do nothing.
   void clickedItme(ui::EventContext&) {
     const int before = clickedItemsTimes++;

@@ -7,11 +7,10 @@
 
 namespace {
 
-class level_kexueyufang : public LevelScript {
+class level_kexueyufang : public LevelScriptOf<UIVelmora::UI_levelkexueyufang> {
  public:
   enum StoryState : std::int32_t { init = 0, jiejiesit = 1, suliaodai = 2 };
 
-  std::shared_ptr<UIVelmora::UI_levelkexueyufang> m_UI_LevelCurrent;
   StoryState mStoryState = init;
   // Remedies given to the sister (0 to 3), mirrored in the page of m_jiejiekaixin.
   int sisiterHeart = 0;
@@ -19,11 +18,6 @@ class level_kexueyufang : public LevelScript {
   int bingdufinishedNum = 0;
   // The remote's counter; the television shows page clickedTimes mod 5.
   int clickedTimes = 2;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -51,8 +45,6 @@ class level_kexueyufang : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentkexueyufang& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   // Shows or hides the content's child `name`; nothing once it has been picked up.
   void setChildVisible(const std::string& name, bool visible) {
     if (auto child = content().getChild(name)) child->setVisible(visible);

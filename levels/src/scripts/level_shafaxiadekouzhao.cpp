@@ -5,17 +5,11 @@
 
 namespace {
 
-class level_shafaxiadekouzhao : public LevelScript {
+class level_shafaxiadekouzhao : public LevelScriptOf<UIVelmora::UI_levelshafaxiadekouzhao> {
  public:
   enum StoryState : std::int32_t { init = 0 };
 
-  std::shared_ptr<UIVelmora::UI_levelshafaxiadekouzhao> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -27,8 +21,6 @@ class level_shafaxiadekouzhao : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentlevelshafaxiadekouzhao& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   void onClickedGuizi(ui::EventContext&) { toggleCabinet(content().m_guizi); }
 
   void onDropOn_Lajitong(std::string arg1, std::string arg2) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-class level_xiangjiejiejiekouzhao : public LevelScript {
+class level_xiangjiejiejiekouzhao : public LevelScriptOf<UIVelmora::UI_levelxiangjiejiejiekouzhao> {
  public:
   enum StoryState : std::int32_t {
     init = 0,
@@ -16,13 +16,7 @@ class level_xiangjiejiejiekouzhao : public LevelScript {
     didinadaoqian = 3
   };
 
-  std::shared_ptr<UIVelmora::UI_levelxiangjiejiejiekouzhao> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -41,8 +35,6 @@ class level_xiangjiejiejiekouzhao : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentxiangjiejiejiekouzhao& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   // The mask "n90" shows once the cabinet has opened and hides once it has closed, until picked up.
   void onClickedGuizi(ui::EventContext&) {
     std::weak_ptr<ui::Component> weakContent = m_UI_LevelCurrent->m_Content;

@@ -5,17 +5,11 @@
 
 namespace {
 
-class level_zhaokouzhao : public LevelScript {
+class level_zhaokouzhao : public LevelScriptOf<UIVelmora::UI_levelzhaokouzhao> {
  public:
   enum StoryState : std::int32_t { init = 0, boyStandWithKouZhao = 1 };
 
-  std::shared_ptr<UIVelmora::UI_levelzhaokouzhao> m_UI_LevelCurrent;
   StoryState mStoryState = init;
-
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
 
   void start() override {
     if (!m_UI_LevelCurrent) return;
@@ -30,8 +24,6 @@ class level_zhaokouzhao : public LevelScript {
   }
 
  private:
-  UIVelmora::UI_contentzhaokouzhao& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   void onSceneChanged() override {
     if (m_LevelController->mSceneChangeType == LevelController::MiddleToLeft) content().m_t5->play();
   }
