@@ -86,8 +86,8 @@ void Engine::tick() {
 
 void Engine::advance(double seconds) {
   if (!clock_->isVirtual()) throw std::logic_error("advance needs a virtual clock");
-  const auto frames = static_cast<std::int64_t>(seconds * VirtualClock::kFramesPerSecond - 1e-6) + 1;
   if (seconds <= 0) return;
+  const auto frames = static_cast<std::int64_t>(seconds * VirtualClock::kFramesPerSecond - 1e-6) + 1;
   for (std::int64_t i = 0; i < frames; ++i) tick();
 }
 

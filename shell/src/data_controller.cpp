@@ -40,12 +40,6 @@ const SavedDictionary& levelTipStates() {
 std::string levelScenesJson() { return GameController::inst ? GameController::inst->LevelScenesJson : ""; }
 std::string achievementsJson() { return GameController::inst ? GameController::inst->AchievementsJson : ""; }
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 std::string findTip(const std::string& tipsJson, const std::string& key) {
   for (const auto& record : parseLevelTips(tipsJson)) {
     if (record.level == key) return record.tip;
@@ -181,9 +175,9 @@ void DataController::setNoAchievementsState(const std::string& Index, int state)
 }
 
 std::string DataController::getLevelName(const std::string& Index) {
-  const std::string wanted = lower(levelKeyOfAchievement(Index));
+  const std::string wanted = lowerCase(levelKeyOfAchievement(Index));
   for (const auto& record : parseLevelScenes(levelScenesJson())) {
-    if (lower(levelKeyOfScene(record.SceneName)) == wanted) return record.Name;
+    if (lowerCase(levelKeyOfScene(record.SceneName)) == wanted) return record.Name;
   }
   return {};
 }

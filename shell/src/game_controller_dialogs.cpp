@@ -88,9 +88,7 @@ void GameController::showTips(int c_num) {
   auto dialog = UIVelmora::UI_UIYes::CreateInstance();
   if (!dialog) return;
   placeDialog(dialog);
-  std::string lowerKey = levelKey;
-  for (char& c : lowerKey) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  dialog->m_lblContent->setText(data.getLevelTip(lowerKey, c_num));
+  dialog->m_lblContent->setText(data.getLevelTip(lowerCase(levelKey), c_num));
   closeOnClick(dialog->m_btnClose, dialog);
 }
 

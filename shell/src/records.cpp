@@ -1,5 +1,7 @@
 #include "shell/records.h"
 
+#include <cctype>
+
 #include "engine/json.h"
 
 std::vector<LevelScenes> parseLevelScenes(std::string_view json) {
@@ -27,4 +29,10 @@ std::string levelKeyOfScene(std::string_view sceneName) {
 
 std::string levelKeyOfAchievement(std::string_view achievementKey) {
   return std::string(achievementKey.substr(0, achievementKey.find('_')));
+}
+
+std::string lowerCase(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
 }

@@ -30,5 +30,7 @@ std::vector<LevelTips> parseLevelTips(std::string_view json);
 // The level key of a scene name: the text after the first "_" up to the next
 // "_" or the end; empty when there is no "_".
 std::string levelKeyOfScene(std::string_view sceneName);
+// ASCII letters in lower case, for the case-blind key rules.
+std::string lowerCase(std::string_view text);
 // The part of an achievement key before its first "_", or the whole key.
 std::string levelKeyOfAchievement(std::string_view achievementKey);
