@@ -47,6 +47,7 @@ GameSession::GameSession(const Options& options, bool virtualClock) : options_(o
   }
 
   dataDir_ = engine::dataDirectory(options.dataDir);
+  dataDirLock_.emplace(dataDir_);
   e.setPreferences(std::make_unique<engine::SqlitePreferences>(dataDir_ / engine::kPreferencesFileName));
   e.setAnalytics(std::make_unique<engine::JsonlAnalytics>(dataDir_ / engine::kAnalyticsFileName));
   e.setResources(std::make_unique<engine::Resources>(options.assetsDir / "resources"));

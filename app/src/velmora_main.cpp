@@ -23,12 +23,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    // The session first: a second copy on the same data folder stops before it opens a window.
+    app::GameSession session(*options, false);
     auto window = desktop::Window::open({}, error);
     if (!window) {
       std::fprintf(stderr, "velmora: %s\n", error.c_str());
       return 1;
     }
-    app::GameSession session(*options, false);
     session.engine().audio().setBackend(
         std::make_unique<desktop::SdlMixerAudioBackend>(options->assetsDir / "sounds"));
     session.start();

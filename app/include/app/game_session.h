@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/options.h"
+#include "engine/data_dir_lock.h"
 #include "engine/engine.h"
 
 namespace app {
@@ -13,7 +15,8 @@ namespace app {
 class GameSession {
  public:
   // A virtual clock for the driver and tests, the system clock for the window.
-  // Throws engine::FatalError when an asset is missing or broken.
+  // Throws engine::FatalError when an asset is missing or broken, or when
+  // another process runs the game on the same data folder.
   GameSession(const Options& options, bool virtualClock);
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -29,6 +32,7 @@ class GameSession {
  private:
   Options options_;
   std::filesystem::path dataDir_;
+  std::optional<engine::DataDirLock> dataDirLock_;  // released after the engine closed its stores
   std::unique_ptr<engine::Engine> engine_;
 };
 

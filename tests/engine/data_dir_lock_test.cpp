@@ -1,0 +1,44 @@
+// The data folder lock inside one process: a second holder is refused by
+// name, the lock frees with its holder, and a folder without a lock file to
+// open is only warned about.
+#include "engine/data_dir_lock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/log.h"
+#include "expect_fatal.h"
+#include "temp_dir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+TEST(DataDirLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+  TempDir dir;
+  std::optional<DataDirLock> first;
+  first.emplace(dir.path());
+  EXPECT_TRUE(first->held());
+  EXPECT_TRUE(fs::is_regular_file(dir.path() / kLockFileName));
+  testing_support::expectFatal([&] { DataDirLock second(dir.path()); },
+                               {"already running", dir.path().string()});
+  first.reset();
+  DataDirLock third(dir.path());
+  EXPECT_TRUE(third.held());
+}
+
+TEST(DataDirLock, AFolderWhereNoLockFileOpensIsWarnedAboutAndRunsUnlocked) {
+  TempDir dir;
+  const fs::path missing = dir.write("plain", "x") / "velmora";
+  LogRecorder log;
+  DataDirLock lock(missing);
+  EXPECT_FALSE(lock.held());
+  EXPECT_TRUE(log.contains(LogLevel::Warning, missing.string() + " cannot be locked"));
+}
+
+}  // namespace
+}  // namespace engine
