@@ -8,39 +8,15 @@
 #include <string>
 
 #include "engine/log.h"
+#include "scoped_env.h"
 #include "temp_dir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ScopedEnv;
 using testing_support::TempDir;
-
-// Sets or clears an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct Choice {
   const char* name;
