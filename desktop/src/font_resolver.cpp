@@ -92,4 +92,17 @@ std::optional<FontFace> FontResolver::match(const std::string& family, bool bold
   return face;
 }
 
+std::string missingFonts(FontResolver& resolver) {
+  std::string fonts;
+  std::string packages;
+  const auto need = [&](const char* font, const char* package) {
+    fonts += (fonts.empty() ? "" : " and ") + std::string(font);
+    packages += std::string(" ") + package;
+  };
+  if (!resolver.textFace("")) need("a font for Chinese text (\"WenQuanYi Micro Hei\")", "fonts-wqy-microhei");
+  if (!resolver.emojiFace()) need("the colour emoji font \"Noto Color Emoji\"", "fonts-noto-color-emoji");
+  if (fonts.empty()) return {};
+  return "fonts missing: the game needs " + fonts + "; install the Debian packages:" + packages;
+}
+
 }  // namespace desktop

@@ -37,4 +37,9 @@ class FontResolver {
   std::optional<std::optional<FontFace>> emojiCache_;
 };
 
+// Empty when a face for Chinese text and the colour emoji face are installed;
+// else the start-up error naming the missing font families and the Debian
+// packages that provide them.
+std::string missingFonts(FontResolver& resolver);
+
 }  // namespace desktop
