@@ -32,7 +32,8 @@ SurfacePtr OffscreenRenderer::render(const ui::Object& root, int width, int heig
     const float designHeight = root.height() > 0 ? root.height() : static_cast<float>(kDesignHeight);
     TreeRenderer tree(canvas);
     tree.setImageRoot(ui::Packages::assetsRoot());
-    tree.draw(root, fitLetterbox(width, height, designWidth, designHeight).transform());
+    tree.drawInViewport(root, fitLetterbox(width, height, designWidth, designHeight).transform(),
+                        {0, 0, designWidth, designHeight});
     SDL_RenderPresent(renderer.get());
   }
   return surface;

@@ -26,6 +26,14 @@ void TreeRenderer::draw(const ui::Object& top, const Transform& screen) {
   canvas_.restore();
 }
 
+void TreeRenderer::drawInViewport(const ui::Object& top, const Transform& screen, const SDL_FRect& viewport) {
+  canvas_.save();
+  canvas_.resetTransform(screen);
+  canvas_.clip(viewport);
+  draw(top, screen);
+  canvas_.restore();
+}
+
 void TreeRenderer::drawObject(const ui::Object& object) {
   if (object.isDisposed() || !object.isShown() || object.alpha() <= 0) return;
   if (dynamic_cast<const ui::Group*>(&object) != nullptr) return;  // members are drawn as siblings

@@ -41,7 +41,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     error = std::string("no display available: ") + SDL_GetError();
     return nullptr;
   }
+  if (std::string missing = missingFonts(window->text_.resolver()); !missing.empty()) {
+    error = missing;
+    return nullptr;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The click that focuses the window is a tap too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   window->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN));
@@ -93,7 +99,8 @@ void Window::handle(const SDL_Event& event, ui::Root& root) {
       open_ = false;
       break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_ESCAPE) open_ = false;
+      // Alt-F4 closes even where no window manager binds it; Escape is no way out.
+      if (event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT) != 0) open_ = false;
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
@@ -122,10 +129,12 @@ void Window::handle(const SDL_Event& event, ui::Root& root) {
 }
 
 void Window::draw(ui::Root& root) {
+  // Minimized or unmapped: nothing to see, so nothing is drawn.
+  if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return;
   canvas_->resetTransform();
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   canvas_->clear(options_.background);
-  tree_->draw(root, letterbox_.transform());
+  tree_->drawInViewport(root, letterbox_.transform(), {0, 0, root.width(), root.height()});
   SDL_RenderPresent(renderer_.get());
   canvas_->endFrame();
 }

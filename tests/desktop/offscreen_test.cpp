@@ -170,6 +170,12 @@ TEST_F(OffscreenTest, LetterboxesIntoOtherSizes) {
   EXPECT_EQ(pixelAt(tall.get(), 500, 40).b, 0);
   EXPECT_EQ(pixelAt(tall.get(), 200, 150 + 80).r, 220);
   EXPECT_EQ(pixelAt(tall.get(), 500, 80 + 5).b, 64);
+  // Nothing reaches into the bars, not even what lies outside the design box.
+  addGraph(*screen, ui::GraphShape::Rect, {220, 20, 60, 255}, -200, 600, 1500, 300);
+  tall = renderer.render(*screen, 1136, 800);
+  ASSERT_TRUE(tall);
+  EXPECT_EQ(census(tall.get(), {0, 720, 1136, 80}, {0, 0, 0, 255}, 0).count, 0);
+  EXPECT_EQ(pixelAt(tall.get(), 500, 710).r, 220);
 }
 
 TEST_F(OffscreenTest, WritesAPngWithoutAnyVideoDriver) {

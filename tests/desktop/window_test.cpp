@@ -1,12 +1,17 @@
 // The game window on SDL's dummy video driver: mouse as touch 0 through the
-// letterbox, closing, and the message without a display.
+// letterbox, closing, the bars, a hidden window, and the messages without a
+// display or fonts.
 #include "desktop/window.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
+#include "engine/scoped_env.h"
+#include "engine/temp_dir.h"
+#include "pixels.h"
 #include "ui/graph.h"
 #include "ui/root.h"
 
@@ -100,18 +105,128 @@ TEST_F(WindowTest, MouseDragMovesADraggableObject) {
   EXPECT_NEAR(target->y(), 150, 1);
 }
 
-TEST_F(WindowTest, EscapeClosesTheWindow) {
+SDL_Event keyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = modifiers;
+  return event;
+}
+
+SDL_Event windowEvent(SDL_WindowEventID id) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = id;
+  return event;
+}
+
+TEST_F(WindowTest, ClosingTheWindowAndAltF4EndTheGameButEscapeDoesNot) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  const struct {
+    const char* name;
+    SDL_Event event;
+    bool closes;
+  } cases[] = {
+      {"Escape", keyDown(SDLK_ESCAPE), false},
+      {"F4", keyDown(SDLK_F4), false},
+      {"Alt-F4", keyDown(SDLK_F4, KMOD_LALT), true},
+      {"close button", windowEvent(SDL_WINDOWEVENT_CLOSE), true},
+      {"quit", quit, true},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto window = Window::open(WindowOptions{}, error);
+    ASSERT_TRUE(window) << error;
+    SDL_Event event = c.event;
+    SDL_PushEvent(&event);
+    int frames = 0;
+    EXPECT_EQ(window->step(ui::Root::instance(), [&] { ++frames; }), !c.closes) << c.name;
+    EXPECT_EQ(window->isOpen(), !c.closes) << c.name;
+    EXPECT_EQ(frames, c.closes ? 0 : 1) << c.name;
+  }
+}
+
+TEST_F(WindowTest, TheBarsOfAnotherAspectStayBlack) {
+  // A backdrop far larger than the design box, as a screen background may be.
+  auto backdrop = std::make_shared<ui::Graph>();
+  ui::GraphData fill;
+  fill.shape = ui::GraphShape::Rect;
+  fill.fill = {0, 160, 80, 255};
+  backdrop->setShape(fill);
+  backdrop->setPosition(-300, -300);
+  backdrop->setSize(kDesignWidth + 600, kDesignHeight + 600);
+  ui::Root::instance().addChildAt(backdrop, 0);
+  for (const auto& [width, height] : {std::pair{kDesignWidth, 800}, std::pair{1400, kDesignHeight}}) {
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    std::string error;
+    auto window = Window::open(options, error);
+    ASSERT_TRUE(window) << error;
+    ASSERT_TRUE(window->step(ui::Root::instance(), {}));
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(window->sdlWindow()), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                   shot->pixels, shot->pitch),
+              0)
+        << SDL_GetError();
+    const Letterbox& box = window->letterbox();
+    const int left = static_cast<int>(box.offsetX);
+    const int top = static_cast<int>(box.offsetY);
+    const SDL_Rect bars[] = {{0, 0, width, top},
+                             {0, height - top, width, top},
+                             {0, 0, left, height},
+                             {width - left, 0, left, height}};
+    for (const SDL_Rect& bar : bars) {
+      EXPECT_EQ(testing::census(shot.get(), bar, {0, 0, 0, 255}, 0).count, 0)
+          << width << "x" << height << " bar at " << bar.x << "," << bar.y;
+    }
+    const testing::Rgba inside = testing::pixelAt(shot.get(), width / 2, height / 2);
+    EXPECT_EQ(inside.g, 160) << width << "x" << height;
+  }
+}
+
+TEST_F(WindowTest, AHiddenWindowDrawsNothingWhileTheGameGoesOn) {
   std::string error;
   auto window = Window::open(WindowOptions{}, error);
   ASSERT_TRUE(window) << error;
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.keysym.sym = SDLK_ESCAPE;
-  SDL_PushEvent(&key);
+  ui::GraphData fill;
+  fill.shape = ui::GraphShape::Rect;
+  fill.fill = {255, 0, 0, 255};
+  target->setShape(fill);
   int frames = 0;
-  window->run(ui::Root::instance(), [&] { ++frames; });
-  EXPECT_EQ(frames, 0);
-  EXPECT_FALSE(window->isOpen());
+  const auto frame = [&] { ++frames; };
+  SDL_Renderer* renderer = SDL_GetRenderer(window->sdlWindow());
+  const auto pixel = [&] {
+    Uint32 value = 0;
+    const SDL_Rect at{150, 150, 1, 1};
+    SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, &value, 4);
+    return value & 0xFFFFFF;
+  };
+  ASSERT_TRUE(window->step(ui::Root::instance(), frame));
+  EXPECT_EQ(pixel(), 0xFF0000u);
+
+  fill.fill = {0, 0, 255, 255};
+  target->setShape(fill);
+  SDL_HideWindow(window->sdlWindow());
+  EXPECT_TRUE(window->step(ui::Root::instance(), frame));
+  EXPECT_EQ(frames, 2);
+  EXPECT_EQ(pixel(), 0xFF0000u);  // the last picture, not redrawn
+
+  SDL_ShowWindow(window->sdlWindow());
+  EXPECT_TRUE(window->step(ui::Root::instance(), frame));
+  EXPECT_EQ(pixel(), 0x0000FFu);
+}
+
+TEST_F(WindowTest, WithoutTheNeededFontsOpeningFailsNamingThemAndTheirPackages) {
+  testing_support::TempDir dir;
+  testing_support::ScopedEnv config("FONTCONFIG_FILE", dir.write("empty.conf", "<fontconfig></fontconfig>\n").string());
+  std::string error;
+  EXPECT_FALSE(Window::open(WindowOptions{}, error));
+  for (const char* fragment :
+       {"WenQuanYi Micro Hei", "Noto Color Emoji", "fonts-wqy-microhei", "fonts-noto-color-emoji"}) {
+    EXPECT_NE(error.find(fragment), std::string::npos) << error;
+  }
 }
 
 TEST_F(WindowTest, WithoutADisplayOpeningFailsWithAMessage) {

@@ -29,6 +29,9 @@ class TreeRenderer {
   // Draws `top` and its subtree; `screen` maps the coordinates `top` lives in
   // (the root's) to output pixels.
   void draw(const ui::Object& top, const Transform& screen);
+  // draw() with everything clipped to `viewport` (in the coordinates `top`
+  // lives in): a letterboxed root leaves the bars around it untouched.
+  void drawInViewport(const ui::Object& top, const Transform& screen, const SDL_FRect& viewport);
 
  private:
   void drawObject(const ui::Object& object);

@@ -1,6 +1,7 @@
 // The game window: SDL2, the root's fixed design size scaled to fit the window
 // (letterboxed; the root is never resized), a steady frame rate, and the mouse
-// fed to the root as touch 0. Closes on the window's close button or Escape.
+// fed to the root as touch 0; nothing drawn while minimized or hidden. Closes
+// on the window's close button or Alt-F4.
 #pragma once
 
 #include <functional>
