@@ -9,6 +9,7 @@
 void ShowFPS::start() {
   i_Frames = 0;
   f_LastInterval = static_cast<float>(engine().realtimeSinceStartup());
+  startFrame_ = engine().frameCount();
   label_ = std::make_shared<ui::TextField>();
   label_->setName("ShowFPS");
   label_->setPosition(0, 100);
@@ -22,6 +23,9 @@ void ShowFPS::start() {
 }
 
 void ShowFPS::update() {
+  // A window counts the frames after its beginning; later windows begin after the
+  // count of the frame that ended the one before.
+  if (engine().frameCount() == startFrame_) return;
   ++i_Frames;
   if (engine().realtimeSinceStartup() > f_LastInterval + f_UpdateInterval) {
     f_Fps = static_cast<float>(i_Frames / (engine().realtimeSinceStartup() - f_LastInterval));
