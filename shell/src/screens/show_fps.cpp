@@ -23,8 +23,7 @@ void ShowFPS::start() {
 }
 
 void ShowFPS::update() {
-  // A window counts the frames after its beginning; later windows begin after the
-  // count of the frame that ended the one before.
+  // The first window begins in the frame of the start and counts only the frames after it.
   if (engine().frameCount() == startFrame_) return;
   ++i_Frames;
   if (engine().realtimeSinceStartup() > f_LastInterval + f_UpdateInterval) {
