@@ -68,7 +68,14 @@ void LevelController::GameWinCallback() {
     leaveLevel(&GameController::ChangeSceneToReplayLevel);
   });
   onClick(dialog->m_btnNext, [this, weakDialog] {
-    if (nextStepLeaves()) chargeAndLeave(weakDialog.lock(), &GameController::ChangeSceneToNextLevel);
+    if (!nextStepLeaves()) return;
+    // After the last level of the first chapter no level follows, so there is nothing to pay for.
+    if (GameController::inst->getCurrentLevelIndex() == kLastFirstChapterLevel) {
+      closeDialog(weakDialog.lock());
+      leaveLevel(&GameController::ChangeSceneToNextLevel);
+    } else {
+      chargeAndLeave(weakDialog.lock(), &GameController::ChangeSceneToNextLevel);
+    }
   });
 
   const std::string key = achievementKey();

@@ -73,7 +73,7 @@ void buildComicScene(engine::SceneContext& context) {
 void registerShellScenes(engine::Engine& engine, const engine::Settings& settings) {
   engine.registerScene(kEntrySceneName, [settings](engine::SceneContext& context) { buildEntryScene(context, settings); });
   engine.registerScene("Main", [](engine::SceneContext& context) {
-    context.engine().createObject("MainSceneController").addComponent<MainSceneController>();
+    context.engine().createObject(MainSceneController::kObjectName).addComponent<MainSceneController>();
   });
   engine.registerScene("Help", [](engine::SceneContext&) {});
   engine.registerScene(ManhuaScene::kSceneName, buildComicScene);

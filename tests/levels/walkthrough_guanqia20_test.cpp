@@ -105,21 +105,27 @@ TEST_F(Guanqia20, WrongItemsFlyBack) {
   EXPECT_FALSE(room()->m_n134->visible());
 }
 
-// After the last level of the first chapter the next button charges 5 and
-// answers with the coming-soon message over the main menu.
-TEST_F(Guanqia20, NextAfterTheClearedEndingShowsComingSoonOnTheMainMenu) {
-  bootInto(20);
-  play(kCleared);
-  wait(3.5);
-  ASSERT_NE(onRoot("UIWin"), nullptr);
-  const int stamina = data().getTiLi();
-  run("tap #UIWin/btnNext");
-  wait(4);
-  EXPECT_EQ(engine().activeSceneName(), "Main");
-  EXPECT_EQ(data().getTiLi(), stamina - 5);
-  auto message = onRoot("UIYes");
-  ASSERT_NE(message, nullptr) << output();
-  EXPECT_EQ(find("#UIYes/lblContent")->text(), data().getLocalValue("Chapter2IsComingSoon"));
+// After the last level of the first chapter no level follows: the next button
+// takes no stamina, even with none left, and answers with the coming-soon
+// message over the main menu.
+TEST_F(Guanqia20, NextAfterTheClearedEndingShowsComingSoonOnTheMainMenuForFree) {
+  for (bool emptied : {false, true}) {
+    SCOPED_TRACE(emptied ? "no stamina left" : "stamina left");
+    bootInto(20);
+    play(kCleared);
+    wait(3.5);
+    ASSERT_NE(onRoot("UIWin"), nullptr);
+    if (emptied) data().setTiLi(-data().getTiLi());
+    const int stamina = data().getTiLi();
+    run("tap #UIWin/btnNext");
+    EXPECT_FALSE(onRoot("UITiLi"));
+    wait(4);
+    EXPECT_EQ(engine().activeSceneName(), "Main");
+    EXPECT_EQ(data().getTiLi(), stamina);
+    auto message = onRoot("UIYes");
+    ASSERT_NE(message, nullptr) << output();
+    EXPECT_EQ(find("#UIYes/lblContent")->text(), data().getLocalValue("Chapter2IsComingSoon"));
+  }
 }
 
 }  // namespace

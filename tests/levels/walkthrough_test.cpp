@@ -1,5 +1,6 @@
 // Every ending of levels zhaokouzhao and shafaxiadekouzhao, played through
 // real input from the main menu to the ending's dialog.
+#include "UIVelmora/UI_contentzhaokouzhao.h"
 #include "walkthrough.h"
 
 namespace {
@@ -15,6 +16,11 @@ const Walkthrough kWalkthroughs[] = {
      "**/Content/n89\n"
      "drag **/BackPack/jiaodai **/Content/n89",
      "zhaokouzhao_-2", "log: arg1: jiaodai on arg2: n89"},
+    {"zhaokouzhao tape on the boy after the mask", 1,
+     "tap **/Content/n90\nwait 1\ndrag **/BackPack/n90 **/Content/n89\nwait 1\nshow **/Content/guizi\ntap "
+     "**/Content/guizi\nwait 1\ntap **/Content/jiaodai\nwait 1\nshow **/Content/n92\n"
+     "drag **/BackPack/jiaodai **/Content/n92",
+     "zhaokouzhao_-2", "log: arg1: jiaodai on arg2: n89"},
     {"shafaxiadekouzhao cleared", 2,
      "tap **/Content/n90\nwait 1\nshow **/Content/n101\ndrag **/BackPack/n90 **/Content/n101",
      "shafaxiadekouzhao_1", "log: arg1: n90 on arg2: n101"},
@@ -29,5 +35,23 @@ TEST_P(Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) { reach
 
 INSTANTIATE_TEST_SUITE_P(Endings, Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
                          [](const auto& info) { return walkthroughName(info.param); });
+
+// After the mask the boy shows masked and stays the drop target underneath; the
+// tape's ending then leaves only the taped boy.
+TEST_F(WalkthroughFixture, MaskedBoyTakesTheTapeAndMakesWayForTheTapedBoy) {
+  bootInto(1);
+  auto room = content<UIVelmora::UI_contentzhaokouzhao>();
+  play("tap **/Content/n90\nwait 1\ndrag **/BackPack/n90 **/Content/n89\nwait 1.5");
+  EXPECT_TRUE(room->m_n92->isShown());
+  EXPECT_FLOAT_EQ(room->m_n89->alpha(), 0);
+  EXPECT_EQ(ui::Root::instance().hitTest(centreOf("**/Content/n92")).get(), room->m_n89->getChildAt(0).get());
+  play(
+      "show **/Content/guizi\ntap **/Content/guizi\nwait 1\ntap **/Content/jiaodai\nwait 1\nshow "
+      "**/Content/n92\ndrag **/BackPack/jiaodai **/Content/n92\nwait 3");
+  EXPECT_EQ(game().currentAchievementIndex, -2);
+  EXPECT_FALSE(room->m_n89->visible());
+  EXPECT_FALSE(room->m_n92->visible());
+  EXPECT_TRUE(room->m_n94->isShown());
+}
 
 }  // namespace

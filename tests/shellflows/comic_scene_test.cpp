@@ -71,6 +71,16 @@ TEST_F(ComicScene, CountdownFromThreeShowsTwoOneZeroAndGoesToItsLevel) {
   EXPECT_FALSE(comic().canvas->visible());
 }
 
+// The entry scene added the package and registered its classes; the comic uses them as they are.
+TEST_F(ComicScene, RegistersNoClassesOfItsOwn) {
+  startInMenu();
+  ui::ObjectFactory::clearExtensions();
+  loadComic(3, 1);
+  ASSERT_NE(scene().view(), nullptr);
+  EXPECT_TRUE(scene().view()->onRoot());
+  EXPECT_EQ(ui::ObjectFactory::extensionCount(), 0u);
+}
+
 TEST_F(ComicScene, CountdownFromZeroShowsMinusOneAndSkipsAfterASecond) {
   startInMenu();
   loadComic(0, 0);

@@ -1,6 +1,7 @@
 // The headless driver: its script, selectors, output lines and errors.
 #include <sstream>
 
+#include "app/options.h"
 #include "game_fixture.h"
 
 namespace {
@@ -20,6 +21,17 @@ class DriverScript : public GameFixture {
     return driver_->run(in);
   }
 };
+
+// What --help prints, for the window and for the driver: the last line ends the text.
+TEST(Usage, EndsWithOneNewline) {
+  for (bool driver : {false, true}) {
+    SCOPED_TRACE(driver);
+    const std::string text = app::usage(driver);
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(text.ends_with("\n"));
+    EXPECT_FALSE(text.ends_with("\n\n"));
+  }
+}
 
 TEST_F(DriverScript, RunsCommandsAndPrintsTimedLines) {
   EXPECT_EQ(runScript("# start-up\nwait 3\n\npref TiLiNum\npref NoSuchKey\ntap **/btnStart\nquit\nwait 100\n"), 0);

@@ -3,6 +3,7 @@
 #include "UIVelmora/UI_UIMain.h"
 #include "UIVelmora/UI_btnLevelInGList.h"
 #include "game_fixture.h"
+#include "shell/prefs.h"
 
 namespace {
 
@@ -117,6 +118,43 @@ TEST_F(MainMenu, NewDayRewardComesAfterTheTipsOnANewDayOnly) {
   wait(0.1);
   EXPECT_EQ(rootChild("m_UI_UITiLiNewDay"), nullptr);
   EXPECT_FALSE(DayHelper::aNewDay());
+}
+
+// A level tapped while the new-day check is pending (it runs about a second after the
+// menu appears): the reward is not opened under the level, and the next main menu offers it.
+TEST_F(MainMenu, NewDayRewardWaitsWhenALevelTapLeavesTheMenu) {
+  struct Case {
+    const char* label;
+    double tapAt;  // the menu appears at 2 s
+  };
+  for (Case c : {Case{"menu gone at the check", 2.4}, Case{"menu leaving at the check", 2.8}}) {
+    SCOPED_TRACE(c.label);
+    if (session_) prefs().deleteAll();
+    startGame("2027-01-01 23:59:00");
+    wait(3);
+    const std::string rewardTime = Prefs::QianDaoLastTime.get();
+    startGame("2027-01-02 00:01:00");
+    wait(2.05);
+    run("tap **/btnStart");
+    wait(0.1);
+    run("tap **/btnStartChapter1");
+    wait(c.tapAt - now());
+    run("tap **/glistLevels/[0]");
+    bool opened = false;
+    while (now() < 6) {
+      wait(1.0 / 60);
+      opened = opened || rootChild("m_UI_UITiLiNewDay") != nullptr;
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(engine().activeSceneName(), "Level_zhaokouzhao");
+    EXPECT_TRUE(DayHelper::aNewDay());
+    EXPECT_EQ(Prefs::QianDaoLastTime.get(), rewardTime);
+    run("tap **/BtnPause");
+    run("tap #UIPause/btnBack");
+    wait(2.2);
+    EXPECT_EQ(engine().activeSceneName(), "Main");
+    EXPECT_NE(rootChild("m_UI_UITiLiNewDay"), nullptr);
+  }
 }
 
 TEST_F(MainMenu, BackFromALevelReopensItsChapter) {

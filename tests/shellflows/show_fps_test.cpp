@@ -34,11 +34,11 @@ TEST_F(ShowFpsOverlay, ReadsZeroUntilTheFirstWindowEndsThenTheFrameRate) {
   EXPECT_FLOAT_EQ(label->height(), 200);
   EXPECT_EQ(label->sortingOrder(), INT_MAX);
   EXPECT_FALSE(label->touchable());
-  // The first window also counts the frame of the start.
-  wait(0.6);
-  EXPECT_NE(label->text(), "FPS:0.00");
-  wait(0.6);
-  EXPECT_EQ(label->text(), "FPS:60.00");
+  // Exactly 60 frames a second from the first window on.
+  for (int window = 1; window <= 3; ++window) {
+    wait(0.5);
+    EXPECT_EQ(label->text(), "FPS:60.00") << window;
+  }
 }
 
 TEST_F(ShowFpsOverlay, EverySceneCarriesOneReadout) {

@@ -272,6 +272,8 @@ const std::vector<BrokenCase>& brokenCases() {
   static const std::vector<BrokenCase> cases = {
       {"unknown child kind", [](auto& f) { childAt(f, 0)["kind"] = "sprite"; },
        {"Main.json", "item \"Main\"", "child 0 \"n0\"", "unknown value \"sprite\""}},
+      {"member flag that is no flag", [](auto& f) { childAt(f, 0)["member"] = "no"; },
+       {"Main.json", "child 0 \"n0\"", "member", "expected true or false"}},
       {"unknown key", [](auto& f) { childAt(f, 0)["visibel"] = false; },
        {"Main.json", "child 0 \"n0\"", "unknown key \"visibel\""}},
       {"duplicate item id", [](auto& f) { f["Part.json"]["id"] = "main01"; },
@@ -347,6 +349,19 @@ TEST(BrokenPackage, TheValidBaseLoads) {
   writePackage(dir, validPackage());
   std::string error;
   EXPECT_TRUE(ui::loadPackage(dir.path(), &error)) << error;
+}
+
+TEST(BrokenPackage, ChildrenHaveAMemberUnlessTheyOptOut) {
+  testing_support::TempDir dir;
+  auto files = validPackage();
+  childAt(files, 0)["member"] = false;
+  writePackage(dir, files);
+  std::string error;
+  auto package = ui::loadPackage(dir.path(), &error);
+  ASSERT_TRUE(package) << error;
+  const auto& main = item(*package, "Main");
+  EXPECT_FALSE(child(main, "n0").member);
+  EXPECT_TRUE(child(main, "part").member);
 }
 
 TEST(BrokenPackage, EachErrorNamesFileItemAndElement) {

@@ -86,7 +86,9 @@ TEST_P(EveryItemTest, IsItsClassWithEveryMemberBoundAtItsIndex) {
     const std::vector<BoundMember> members = entry.members(*object);
     std::vector<std::string> expectedNames;
     for (const auto& c : item.controllers) expectedNames.push_back("m_" + c.name);
-    for (const auto& c : item.children) expectedNames.push_back("m_" + c.name);
+    for (const auto& c : item.children) {
+      if (c.member) expectedNames.push_back("m_" + c.name);
+    }
     for (const auto& t : item.transitions) expectedNames.push_back("m_" + t.name);
     std::vector<std::string> names;
     for (const BoundMember& member : members) names.push_back(member.name);
@@ -99,7 +101,8 @@ TEST_P(EveryItemTest, IsItsClassWithEveryMemberBoundAtItsIndex) {
       EXPECT_NE(members[m].object, nullptr);
       EXPECT_EQ(members[m].object, component->getControllerAt(i).get());
     }
-    for (int i = 0; i < static_cast<int>(item.children.size()); ++i, ++m) {
+    for (int i = 0; i < static_cast<int>(item.children.size()); ++i) {
+      if (!item.children[i].member) continue;
       SCOPED_TRACE(members[m].name);
       const ExpectedChild expected = expectedChild(package, item.children[i]);
       std::shared_ptr<ui::Object> child = component->getChildAt(i);
@@ -108,6 +111,7 @@ TEST_P(EveryItemTest, IsItsClassWithEveryMemberBoundAtItsIndex) {
       EXPECT_EQ(members[m].object, child.get());
       EXPECT_EQ(child->qualifiedClassName(), expected.objectClass);
       EXPECT_EQ(child->name(), item.children[i].name);
+      ++m;
     }
     for (int i = 0; i < static_cast<int>(item.transitions.size()); ++i, ++m) {
       SCOPED_TRACE(members[m].name);
@@ -122,6 +126,25 @@ TEST_P(EveryItemTest, IsItsClassWithEveryMemberBoundAtItsIndex) {
 
 INSTANTIATE_TEST_SUITE_P(Packages, EveryItemTest, ::testing::ValuesIn(kPackages),
                          [](const auto& info) { return info.param.name; });
+
+// Children 8, 9 and 11 of the settings screen are pictures that no code reads: they get no member.
+TEST_F(UiPackageTest, TheSettingsScreenLeavesThreePicturesUnbound) {
+  UIVelmora::UIVelmoraBinder::BindAll();
+  const ClassEntry* settings = nullptr;
+  for (const ClassEntry& entry : ui_package_tables::UIVelmoraClasses()) {
+    if (std::string(entry.item) == "UISeting") settings = &entry;
+  }
+  ASSERT_NE(settings, nullptr);
+  auto screen = std::dynamic_pointer_cast<ui::Component>(settings->create());
+  ASSERT_TRUE(screen);
+  std::vector<std::string> names;
+  for (const BoundMember& member : settings->members(*screen)) names.push_back(member.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"m_n27", "m_xianzhi", "m_n70", "m_btnClose", "m_lblclose", "m_yinliang",
+                                             "m_sliderYinLiang", "m_lblTitle", "m_lblok", "m_n74", "m_lblno",
+                                             "m_btnYinsi", "m_n72"}));
+  for (int unbound : {8, 9, 11}) EXPECT_EQ(screen->getChildAt(unbound)->qualifiedClassName(), "ui.Image") << unbound;
+  screen->dispose();
+}
 
 }  // namespace
 }  // namespace uipackagetest

@@ -232,6 +232,8 @@ TEST(UigenErrors, EachErrorNamesFileAndElement) {
        {"Main.json", "child 1 \"part\"", "no item \"ui://pkg00001zz99\""}},
       {"unknown child kind", [](auto& f) { f["Main.json"]["children"][0]["kind"] = "sprite"; },
        {"Main.json", "child 0 \"n0\"", "unknown kind \"sprite\""}},
+      {"member flag that is no flag", [](auto& f) { f["Main.json"]["children"][0]["member"] = 0; },
+       {"Main.json", "child 0 \"n0\"", "\"member\" must be true or false"}},
       {"two members of one name", [](auto& f) { f["Main.json"]["transitions"][0]["name"] = "n0"; },
        {"Main.json", "transition 0 \"n0\"", "a second element named \"n0\""}},
       {"duplicate id", [](auto& f) { f["Part.json"]["id"] = "main01"; },
@@ -252,6 +254,25 @@ TEST(UigenErrors, EachErrorNamesFileAndElement) {
       EXPECT_NE(error.find(fragment), std::string::npos) << "missing \"" << fragment << "\" in: " << error;
     }
   }
+}
+
+TEST(UigenModel, ChildThatOptsOutHasNoMemberAndTheOthersKeepTheirIndex) {
+  testing_support::TempDir dir;
+  auto files = validPackage();
+  files["Main.json"]["children"][0]["member"] = false;
+  for (const auto& [name, json] : files) dir.write(name, json.dump(2));
+  std::string error;
+  auto model = uigen::readPackageModel(dir.path(), {}, {}, &error);
+  ASSERT_TRUE(model) << error;
+  const auto& main = classOf(*model, "UI_Main");
+  ASSERT_EQ(main.children.size(), 1u);
+  EXPECT_EQ(main.children[0].name, "m_part");
+  EXPECT_EQ(main.children[0].index, 1);
+  auto generated = uigen::generateFiles(*model);
+  EXPECT_EQ(fileText(generated, "Pkg/UI_Main.h").find("m_n0"), std::string::npos);
+  EXPECT_EQ(fileText(generated, "Pkg/UI_Main.cpp").find("m_n0"), std::string::npos);
+  EXPECT_NE(fileText(generated, "Pkg/UI_Main.cpp").find("m_part = ui::checkedCast<Pkg::UI_Part>(getChildAt(1));"),
+            std::string::npos);
 }
 
 TEST(UigenErrors, BadJsonNamesTheFile) {

@@ -58,6 +58,7 @@ void readCommon(Fields& fields, ChildData& child) {
   child.sortingOrder = fields.integer("sortingOrder", 0);
   child.group = fields.text("group");
   child.data = fields.text("data");
+  child.member = fields.boolean("member", true);
 }
 
 // True when `key` is present; fails when it is not allowed for the child.

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "shell/game_controller.h"
+#include "shell/screens/main_scene_controller.h"
 #include "shell/time_util.h"
 
 namespace UIVelmora {
@@ -35,7 +36,11 @@ engine::AsyncTask tipCycle(std::weak_ptr<UI_UILoadingWithBack> screen) {
     tips.erase(tips.begin() + index);
     co_await engine::waitMilliseconds(500);
   }
-  if (DayHelper::aNewDay() && GameController::inst) GameController::inst->ShowNewDayReward();
+  // Opened over the main menu only: a level tapped meanwhile would cover it for good. The
+  // reward stays offered.
+  if (DayHelper::aNewDay() && GameController::inst && MainSceneController::menuStands()) {
+    GameController::inst->ShowNewDayReward();
+  }
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ ui::Listener MainSceneController::bind(void (MainSceneController::*handler)(ui::
   };
 }
 
+bool MainSceneController::menuStands() {
+  engine::GameObject* object = engine::Engine::current().findObject(kObjectName);
+  auto* controller = object ? object->getComponent<MainSceneController>() : nullptr;
+  if (!controller || !controller->m_UI_UIMain) return false;
+  const UIVelmora::UI_UIMain& menu = *controller->m_UI_UIMain;
+  // A level tap makes the menu take no touches until it is removed.
+  return !menu.isDisposed() && menu.onRoot() && menu.touchable();
+}
+
 void MainSceneController::awake() {
   ui::Packages::addPackage("UIVelmora");
   UIVelmora::UIVelmoraBinder::BindAll();

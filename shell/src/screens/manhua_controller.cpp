@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "UIVelmora/UIVelmoraBinder.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "shell/game_controller.h"
@@ -64,8 +63,7 @@ void manhuaController::niaojiao() { playNew("niaojiao"); }
 // ---- ManhuaScene
 
 void ManhuaScene::awake() {
-  ui::Packages::addPackage("UIVelmora");
-  UIVelmora::UIVelmoraBinder::BindAll();
+  // The entry scene has added the package and registered its classes.
   view_ = std::dynamic_pointer_cast<ui::Component>(ui::Packages::createObject("UIVelmora", kComicItem));
   auto* comic = getComponent<manhuaController>();
   if (!view_ || !comic) return;

@@ -9,6 +9,7 @@
 void ShowFPS::start() {
   i_Frames = 0;
   f_LastInterval = static_cast<float>(engine().realtimeSinceStartup());
+  startFrame_ = engine().frameCount();
   label_ = std::make_shared<ui::TextField>();
   label_->setName("ShowFPS");
   label_->setPosition(0, 100);
@@ -22,6 +23,8 @@ void ShowFPS::start() {
 }
 
 void ShowFPS::update() {
+  // The first window begins in the frame of the start and counts only the frames after it.
+  if (engine().frameCount() == startFrame_) return;
   ++i_Frames;
   if (engine().realtimeSinceStartup() > f_LastInterval + f_UpdateInterval) {
     f_Fps = static_cast<float>(i_Frames / (engine().realtimeSinceStartup() - f_LastInterval));

@@ -71,6 +71,7 @@ struct ChildRef {
   std::string name;
   std::string kind;  // as written, may be empty
   std::string item;  // as written, may be empty
+  bool member = true;
 };
 
 struct ItemInfo {
@@ -119,6 +120,10 @@ ItemInfo readItem(const std::filesystem::path& path, const std::string& listedNa
     child.name = textField(children[i], "name", at);
     if (children[i].contains("kind")) child.kind = textField(children[i], "kind", at);
     if (children[i].contains("item")) child.item = textField(children[i], "item", at);
+    if (auto it = children[i].find("member"); it != children[i].end()) {
+      if (!it->is_boolean()) fail(at + " " + inQuotes(child.name), "\"member\" must be true or false");
+      child.member = it->get<bool>();
+    }
     item.children.push_back(child);
   }
   return item;
@@ -220,6 +225,7 @@ class ModelBuilder {
     }
     for (std::size_t i = 0; i < item.children.size(); ++i) {
       const ChildRef& child = item.children[i];
+      if (!child.member) continue;  // stays unbound
       std::string at = where + ": child " + std::to_string(i) + " " + inQuotes(child.name);
       add(model.children, child.name, i, "child", childType(child, at, model));
     }

@@ -355,6 +355,7 @@ struct ChildData {
   int sortingOrder = 0;
   std::string group;  // name of a group child of the same item, or empty
   std::string data;   // free text for game code
+  bool member = true;  // the generated class declares a member for it
 
   // Per kind (set for that kind only).
   std::optional<LookData> look;          // Image: its picture (an image item's look copied);

@@ -22,8 +22,13 @@ class List;
 
 class MainSceneController : public engine::Component {
  public:
+  static constexpr const char* kObjectName = "MainSceneController";
+
   void awake() override;
   void start() override;
+
+  // True while the scene "Main" shows its menu and no level tap is leaving it.
+  static bool menuStands();
 
  private:
   void initLevelItems();

@@ -2,6 +2,7 @@
 // label is a text field on the root above everything, rewritten each frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/game_object.h"
@@ -28,6 +29,7 @@ class ShowFPS : public engine::Component {
   float f_LastInterval = 0;
   int i_Frames = 0;
   float f_Fps = 0;
+  std::int64_t startFrame_ = 0;  // the frame in which the first window began
   std::shared_ptr<ui::TextField> label_;
   int guiHook_ = 0;
 };
