@@ -1,6 +1,6 @@
 // The game window: SDL2, the root's fixed design size scaled to fit the window
 // (letterboxed; the root is never resized), a steady frame rate, and the mouse
-// fed to the root as touch 0. Closes on the window's close button or Escape.
+// fed to the root as touch 0, its wheel as wheel steps. Closes on the window's close button or Escape.
 #pragma once
 
 #include <functional>
