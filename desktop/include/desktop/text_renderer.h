@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "desktop/font_resolver.h"
 #include "desktop/sdl_handles.h"
@@ -50,6 +51,8 @@ class TextRenderer {
   // when no font is available.
   SurfacePtr render(std::string_view text, const TextStyle& style, int wrapWidth = 0);
   TextSize measure(std::string_view text, const TextStyle& style, int wrapWidth = 0);
+  // The lines render() draws, each with its trailing spaces.
+  std::vector<std::string> wrapLines(std::string_view text, const TextStyle& style, int wrapWidth);
 
   bool hasTextFont();
   bool hasEmojiFont();
