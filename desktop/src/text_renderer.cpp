@@ -48,6 +48,9 @@ std::vector<std::string> breakUnits(std::string_view line) {
   return units;
 }
 
+// Control characters, the zero-width joiner and variation selectors: no glyph of their own.
+bool isInvisibleMark(char32_t cp) { return cp < 0x20 || cp == 0x200D || cp == 0xFE0E || cp == 0xFE0F; }
+
 SurfacePtr scaledEmoji(SDL_Surface* source, int pixelSize) {
   const double scale = static_cast<double>(pixelSize) / kEmojiBitmapSize;
   const int w = std::max(1, static_cast<int>(std::lround(source->w * scale)));
@@ -217,6 +220,20 @@ std::vector<std::string> TextRenderer::wrapLines(std::string_view text, const Te
   std::vector<std::string> lines;
   for (Line& line : layout(text, style, wrapWidth)) lines.push_back(std::move(line.text));
   return lines;
+}
+
+std::vector<char32_t> TextRenderer::missingGlyphs(std::string_view text, const TextStyle& style) {
+  std::vector<char32_t> missing;
+  TTF_Font* face = textFont(style);
+  for (const TextRun& run : splitEmojiRuns(text)) {
+    TTF_Font* font = run.emoji ? emojiFont() : face;
+    for (std::size_t pos = 0; pos < run.text.size();) {
+      const char32_t cp = decodeUtf8(run.text, pos);
+      if (isInvisibleMark(cp) || std::find(missing.begin(), missing.end(), cp) != missing.end()) continue;
+      if (font == nullptr || TTF_GlyphIsProvided32(font, cp) == 0) missing.push_back(cp);
+    }
+  }
+  return missing;
 }
 
 SurfacePtr TextRenderer::render(std::string_view text, const TextStyle& style, int wrapWidth) {
