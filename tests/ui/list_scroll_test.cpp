@@ -173,6 +173,16 @@ TEST_F(ListScrollTest, EachLayoutScrollsAlongTheAxesItPlaces) {
   }
 }
 
+TEST_F(ListScrollTest, ATouchEndThatAnEntryStopsDoesNotHoldTheListForLaterTouches) {
+  auto first = list->itemAt(0);
+  first->onTouchEnd([](ui::EventContext& e) { e.stopPropagation(); });
+  const ui::Point at = centreOf(*first);
+  swipe(at, 0, -40);
+  EXPECT_FLOAT_EQ(list->scrollY(), 40);
+  swipe(centreOf(*list->itemAt(3)), 0, -40);
+  EXPECT_FLOAT_EQ(list->scrollY(), 80);
+}
+
 TEST_F(ListScrollTest, RemovingEntriesPullsTheScrollPositionBackIntoTheContent) {
   list->setScrollPosition(0, 800);
   list->setNumItems(6);  // three lines: 320 high

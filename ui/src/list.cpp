@@ -1,6 +1,7 @@
 #include "ui/list.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ui/packages.h"
 
@@ -10,7 +11,7 @@ void List::setSettings(ListData settings) {
   if (isDisposed()) return;
   settings_ = std::move(settings);
   setClipsChildren(settings_.overflow != Overflow::Visible);
-  if (settings_.overflow == Overflow::Scroll) setOpaque(true);
+  setOpaque(settings_.overflow == Overflow::Scroll);
   layout();
 }
 
@@ -115,11 +116,11 @@ void List::layout() {
     contentWidth_ = std::max(contentWidth_, places[i].x + children()[i]->width());
     contentHeight_ = std::max(contentHeight_, places[i].y + children()[i]->height());
   }
+  // Zero on an axis the list does not scroll.
   scrollX_ = std::clamp(scrollX_, 0.0f, maxScrollX());
   scrollY_ = std::clamp(scrollY_, 0.0f, maxScrollY());
   for (std::size_t i = 0; i < places.size(); ++i) {
-    children()[i]->setPosition(places[i].x - (scrollsX() ? scrollX_ : 0),
-                               places[i].y - (scrollsY() ? scrollY_ : 0));
+    children()[i]->setPosition(places[i].x - scrollX_, places[i].y - scrollY_);
   }
   layingOut_ = false;
 }

@@ -32,7 +32,12 @@ void List::setScrollPosition(float x, float y) {
 }
 
 void List::handleTouchBegin(EventContext& context) {
-  if (touch_.active || (!scrollsX() && !scrollsY())) return;
+  // Another finger that still scrolls keeps the list; a touch whose end never
+  // reached it (an entry stopped the end) is forgotten.
+  const bool otherFinger = touch_.active && touch_.id != context.touchId;
+  if (otherFinger && detail::Input::instance().isDown(touch_.id)) return;
+  touch_ = {};
+  if (!scrollsX() && !scrollsY()) return;
   touch_ = {context.touchId, true, false, rootToLocal(context.inputPosition), scrollX_, scrollY_};
 }
 
