@@ -1,5 +1,7 @@
 // The achievement screen: the two lists split by Type, the counters, the new
-// marks and both badges, the entry taps and the detail popup.
+// marks and both badges, the entry taps, scrolling and the detail popup.
+#include <filesystem>
+
 #include "UIVelmora/UI_RedPointTip.h"
 #include "UIVelmora/UI_UIAchievement.h"
 #include "UIVelmora/UI_UIAchievementDetail.h"
@@ -224,6 +226,8 @@ TEST_F(AchievementScreen, TheFailedListScrollsToItsEndWhereTheLastEntryOpensItsD
   }
   EXPECT_FLOAT_EQ(list->scrollY(), list->maxScrollY());
   EXPECT_EQ(detail(), nullptr) << "scrolling opens no detail";
+  std::filesystem::create_directories(VELMORA_TEST_OUTPUT_DIR);
+  run("screenshot " VELMORA_TEST_OUTPUT_DIR "/achievement_failed_list_at_its_end.png");
 
   forget();
   run("tap #UIAchievement/n68/[61]");
