@@ -1,5 +1,7 @@
 #include "desktop/text_renderer.h"
 
+#include <linebreak.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -20,32 +22,34 @@ int styleBits(const TextStyle& style) {
 
 SDL_Color sdlColor(const ui::Color& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
-bool isWordByte(unsigned char c) { return c > 0x20 && c < 0x80; }
-
-// Pieces a line may break between: an emoji cluster run, an ASCII word with
-// its trailing spaces, or one other code point.
-std::vector<TextRun> breakUnits(std::string_view line) {
-  std::vector<TextRun> units;
-  for (const TextRun& run : splitEmojiRuns(line)) {
-    if (run.emoji) {
-      units.push_back(run);
-      continue;
-    }
-    std::size_t pos = 0;
-    const std::string& s = run.text;
-    while (pos < s.size()) {
-      const std::size_t begin = pos;
-      if (isWordByte(static_cast<unsigned char>(s[pos]))) {
-        while (pos < s.size() && isWordByte(static_cast<unsigned char>(s[pos]))) ++pos;
-      } else {
-        decodeUtf8(s, pos);
-      }
-      while (pos < s.size() && s[pos] == ' ') ++pos;
-      units.push_back({s.substr(begin, pos - begin), false});
+// Pieces a line may break between, by the Unicode line-breaking rules: each
+// ends at a break opportunity and keeps its trailing spaces; an emoji run is
+// never broken inside.
+std::vector<std::string> breakUnits(std::string_view line) {
+  static const bool ready = (init_linebreak(), true);
+  (void)ready;
+  const std::vector<TextRun> runs = splitEmojiRuns(line);
+  std::string text;  // the line with malformed bytes replaced, as the runs hold it
+  for (const TextRun& run : runs) text += run.text;
+  if (text.empty()) return {};
+  std::vector<char> breaks(text.size());
+  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), "zh", breaks.data());
+  std::vector<std::string> units;
+  std::size_t begin = 0;
+  std::size_t runEnd = 0;
+  for (const TextRun& run : runs) {
+    runEnd += run.text.size();
+    for (std::size_t i = run.emoji ? runEnd - 1 : runEnd - run.text.size(); i < runEnd; ++i) {
+      if (breaks[i] != LINEBREAK_ALLOWBREAK && i + 1 < text.size()) continue;
+      units.push_back(text.substr(begin, i + 1 - begin));
+      begin = i + 1;
     }
   }
   return units;
 }
+
+// Control characters, the zero-width joiner and variation selectors: no glyph of their own.
+bool isInvisibleMark(char32_t cp) { return cp < 0x20 || cp == 0x200D || cp == 0xFE0E || cp == 0xFE0F; }
 
 SurfacePtr scaledEmoji(SDL_Surface* source, int pixelSize) {
   const double scale = static_cast<double>(pixelSize) / kEmojiBitmapSize;
@@ -155,13 +159,14 @@ std::vector<TextRenderer::Line> TextRenderer::layout(std::string_view text, cons
     std::string_view paragraph = text.substr(start, end - start);
     if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
     Line line;
-    for (const TextRun& unit : breakUnits(paragraph)) {
-      const int width = runWidth(unit.text, unit.emoji, style);
+    for (const std::string& unit : breakUnits(paragraph)) {
+      int width = 0;
+      for (const TextRun& run : splitEmojiRuns(unit)) width += runWidth(run.text, run.emoji, style);
       if (wrapWidth > 0 && !line.text.empty() && line.width + width > wrapWidth) {
         lines.push_back(std::move(line));
         line = Line{};
       }
-      line.text += unit.text;
+      line.text += unit;
       line.width += width;
     }
     lines.push_back(std::move(line));
@@ -209,6 +214,26 @@ TextSize TextRenderer::measure(std::string_view text, const TextStyle& style, in
   const int count = static_cast<int>(lines.size());
   size.height = count * lineHeight(style) + (count - 1) * static_cast<int>(std::lround(style.lineSpacing));
   return size;
+}
+
+std::vector<std::string> TextRenderer::wrapLines(std::string_view text, const TextStyle& style, int wrapWidth) {
+  std::vector<std::string> lines;
+  for (Line& line : layout(text, style, wrapWidth)) lines.push_back(std::move(line.text));
+  return lines;
+}
+
+std::vector<char32_t> TextRenderer::missingGlyphs(std::string_view text, const TextStyle& style) {
+  std::vector<char32_t> missing;
+  TTF_Font* face = textFont(style);
+  for (const TextRun& run : splitEmojiRuns(text)) {
+    TTF_Font* font = run.emoji ? emojiFont() : face;
+    for (std::size_t pos = 0; pos < run.text.size();) {
+      const char32_t cp = decodeUtf8(run.text, pos);
+      if (isInvisibleMark(cp) || std::find(missing.begin(), missing.end(), cp) != missing.end()) continue;
+      if (font == nullptr || TTF_GlyphIsProvided32(font, cp) == 0) missing.push_back(cp);
+    }
+  }
+  return missing;
 }
 
 SurfacePtr TextRenderer::render(std::string_view text, const TextStyle& style, int wrapWidth) {

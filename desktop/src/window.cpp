@@ -123,6 +123,13 @@ void Window::handle(const SDL_Event& event, ui::Root& root) {
         root.touchUp(0, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       }
       break;
+    case SDL_MOUSEWHEEL: {
+      // SDL counts up (away from the user) as positive; the root counts towards the content's end.
+      const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      root.mouseWheel(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY),
+                      sign * event.wheel.preciseX, -sign * event.wheel.preciseY);
+      break;
+    }
     default:
       break;
   }

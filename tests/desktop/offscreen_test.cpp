@@ -7,11 +7,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 
 #include "pixels.h"
 #include "ui/component.h"
 #include "ui/graph.h"
 #include "ui/image.h"
+#include "ui/list.h"
 #include "ui/text_field.h"
 
 namespace desktop {
@@ -154,6 +156,44 @@ TEST_F(OffscreenTest, DrawsShapesTextAndEmoji) {
   const auto emoji = census(s, {600, 300, 300, 100}, kBackgroundRgba);
   EXPECT_GT(emoji.count, 3000);
   EXPECT_GE(emoji.hueBands.size(), 3u) << "emoji should be drawn in several colours";
+}
+
+TEST_F(OffscreenTest, AScrolledListDrawsItsEntriesOnlyInsideItsFrameAndTheOuterClip) {
+  // The list (300..500 x 100..300) stands half outside a clipping box (0..400 x 0..400).
+  auto box = std::make_shared<ui::Component>();
+  box->setSize(400, 400);
+  box->setClipsChildren(true);
+  auto list = std::make_shared<ui::List>();
+  list->setPosition(300, 100);
+  list->setSize(200, 200);
+  ui::ListData settings;
+  settings.overflow = ui::Overflow::Scroll;
+  list->setSettings(settings);
+  const ui::Color colours[] = {{220, 20, 60, 255}, {50, 205, 50, 255}, {30, 144, 255, 255}};
+  for (const ui::Color& colour : colours) {
+    auto entry = std::make_shared<ui::Component>();
+    entry->setSize(200, 100);
+    addGraph(*entry, ui::GraphShape::Rect, colour, 0, 0, 200, 100);
+    list->addItem(entry);
+  }
+  list->setScrollPosition(0, 50);  // on the root: red 50..150, green 150..250, blue 250..350
+  box->addChild(list);
+  screen->removeChildren();
+  screen->addChild(box);
+
+  OffscreenRenderer renderer;
+  SurfacePtr shot = renderer.render(*screen, 1136, 640);
+  ASSERT_TRUE(shot);
+  const auto expectRgb = [&](int x, int y, const Rgba& want) {
+    const Rgba got = pixelAt(shot.get(), x, y);
+    EXPECT_EQ(std::make_tuple(got.r, got.g, got.b), std::make_tuple(want.r, want.g, want.b)) << x << "," << y;
+  };
+  expectRgb(350, 120, {220, 20, 60, 255});   // red inside the frame
+  expectRgb(350, 70, kBackgroundRgba);       // red above the frame is cut
+  expectRgb(350, 200, {50, 205, 50, 255});   // green
+  expectRgb(350, 280, {30, 144, 255, 255});  // blue inside the frame
+  expectRgb(350, 330, kBackgroundRgba);      // blue below the frame is cut
+  expectRgb(450, 200, kBackgroundRgba);      // inside the list, outside the outer box
 }
 
 TEST_F(OffscreenTest, LetterboxesIntoOtherSizes) {

@@ -73,6 +73,17 @@ TEST(TextRendererTest, WrapsAtTheWidthAndAtLineBreaks) {
   EXPECT_EQ(words.width, text.measure("hands", style).width);
 }
 
+TEST(TextRendererTest, MissingGlyphsAreTheCodePointsNoChosenFaceDraws) {
+  TextRenderer text;
+  ASSERT_TRUE(text.hasTextFont());
+  ASSERT_TRUE(text.hasEmojiFont());
+  const TextStyle style = styleOf(24);
+  EXPECT_TRUE(text.missingGlyphs("口罩 mask 75%，😷☁️👩‍👧\n", style).empty());
+  // Private use code points: no installed face has them.
+  EXPECT_EQ(text.missingGlyphs("洗\U000F0001手\U000F0001\U000F0002", style),
+            (std::vector<char32_t>{0xF0001, 0xF0002}));
+}
+
 TEST(TextRendererTest, EmptyTextGivesNoSurface) {
   TextRenderer text;
   EXPECT_FALSE(text.render("", styleOf(20)));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/scoped_env.h"
 #include "engine/temp_dir.h"
@@ -184,6 +185,35 @@ TEST_F(WindowTest, TheBarsOfAnotherAspectStayBlack) {
     const testing::Rgba inside = testing::pixelAt(shot.get(), width / 2, height / 2);
     EXPECT_EQ(inside.g, 160) << width << "x" << height;
   }
+}
+
+TEST_F(WindowTest, MouseWheelReachesTheObjectUnderTheMouseInSteps) {
+  std::string error;
+  auto window = Window::open(WindowOptions{}, error);
+  ASSERT_TRUE(window) << error;
+  std::vector<ui::Point> steps;
+  target->addEventListener(ui::events::kMouseWheel,
+                           [&](ui::EventContext& e) { steps.push_back(e.wheelDelta); });
+  const auto pushWheel = [](int x, int y, float preciseY, Uint32 direction) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
+    event.wheel.y = static_cast<Sint32>(preciseY);
+    event.wheel.preciseY = preciseY;
+    event.wheel.direction = direction;
+    SDL_PushEvent(&event);
+  };
+  pushWheel(200, 150, -2, SDL_MOUSEWHEEL_NORMAL);  // towards the user: down the content
+  pushWheel(200, 150, 1, SDL_MOUSEWHEEL_NORMAL);
+  pushWheel(200, 150, 1, SDL_MOUSEWHEEL_FLIPPED);
+  pushWheel(10, 10, 1, SDL_MOUSEWHEEL_NORMAL);  // not over the target
+  EXPECT_TRUE(window->step(ui::Root::instance(), {}));
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_FLOAT_EQ(steps[0].y, 2);
+  EXPECT_FLOAT_EQ(steps[1].y, -1);
+  EXPECT_FLOAT_EQ(steps[2].y, 1);
+  EXPECT_FLOAT_EQ(steps[0].x, 0);
 }
 
 TEST_F(WindowTest, AHiddenWindowDrawsNothingWhileTheGameGoesOn) {

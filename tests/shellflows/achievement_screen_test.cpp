@@ -1,5 +1,7 @@
 // The achievement screen: the two lists split by Type, the counters, the new
-// marks and both badges, the entry taps and the detail popup.
+// marks and both badges, the entry taps, scrolling and the detail popup.
+#include <filesystem>
+
 #include "UIVelmora/UI_RedPointTip.h"
 #include "UIVelmora/UI_UIAchievement.h"
 #include "UIVelmora/UI_UIAchievementDetail.h"
@@ -195,6 +197,52 @@ TEST_F(AchievementScreen, ViewingANewFailedEndingClearsItsMarkAndRecounts) {
   run("tap #UIAchievementDetail/btnClose");
   EXPECT_TRUE(popup->isDisposed());
   EXPECT_FALSE(popup->onRoot());
+}
+
+TEST_F(AchievementScreen, TheFailedListScrollsToItsEndWhereTheLastEntryOpensItsDetail) {
+  startInMenu();
+  auto screen = open();
+  ASSERT_NE(screen, nullptr);
+  run("tap #UIAchievement/n103");  // to the failed list
+  const auto& list = screen->m_n68;
+  ASSERT_EQ(list->numItems(), 62);
+  ASSERT_GT(list->maxScrollY(), 0) << "62 entries do not fit the frame";
+  ui::Root& root = ui::Root::instance();
+  const auto onScreen = [&](float x, float y) { return root.rootToScreen(list->localToRoot({x, y})); };
+  auto last = entry(list, 61);
+  EXPECT_NE(root.hitTest(last->localToRoot({last->width() / 2, last->height() / 2})), last->m_achieveitem)
+      << "out of the frame, the last entry cannot be tapped";
+
+  // Finger strokes up the list, as a player scrolls, until it stops moving.
+  const ui::Point from = onScreen(list->width() / 2, list->height() - 10);
+  for (int stroke = 0; stroke < 30 && list->scrollY() < list->maxScrollY(); ++stroke) {
+    root.touchDown(0, from.x, from.y);
+    for (int step = 1; step <= 10; ++step) {
+      wait(1.0 / 60);
+      root.touchMove(0, from.x, from.y - 35.0f * step);
+    }
+    root.touchUp(0, from.x, from.y - 350);
+    wait(1.0 / 60);
+  }
+  EXPECT_FLOAT_EQ(list->scrollY(), list->maxScrollY());
+  EXPECT_EQ(detail(), nullptr) << "scrolling opens no detail";
+  std::filesystem::create_directories(VELMORA_TEST_OUTPUT_DIR);
+  run("screenshot " VELMORA_TEST_OUTPUT_DIR "/achievement_failed_list_at_its_end.png");
+
+  forget();
+  run("tap #UIAchievement/n68/[61]");
+  EXPECT_EQ(texts("analytics:"), (std::vector<std::string>{"analytics: event spjhsbcj62"}));
+  auto popup = detail();
+  ASSERT_NE(popup, nullptr);
+  const auto& record = *screen->achievementsListOfLose()[61];
+  EXPECT_EQ(popup->m_txtWinContent->text(), record.Content);
+  EXPECT_EQ(popup->m_achieveitem->url(), record.TipURL);
+  run("tap #UIAchievementDetail/btnClose");
+
+  // The wheel over the list brings it back to the start.
+  const ui::Point middle = onScreen(list->width() / 2, list->height() / 2);
+  root.mouseWheel(middle.x, middle.y, 0, -1000);
+  EXPECT_FLOAT_EQ(list->scrollY(), 0);
 }
 
 TEST_F(AchievementScreen, ViewingAnEndingNotReachedChangesNoSavedState) {

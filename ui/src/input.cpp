@@ -235,9 +235,20 @@ void Input::up(int id, Point position) {
     auto end = contextFor(events::kDragEnd, id, position);
     o->dispatchEvent(end);
   }
-  if (!touch.dragTried) click(touch, hit);
+  if (!touch.dragTried && !touch.clickCancelled) click(touch, hit);
   if (Touch* t = find(id)) updateHover(*t, {});
   std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
+}
+
+void Input::wheel(Point position, Point steps) {
+  lastPosition = position;
+  auto context = contextFor(events::kMouseWheel, -1, position);
+  context.wheelDelta = steps;
+  bubble(chainOf(hitTest(position)), context, &Object::handleMouseWheel);
+}
+
+void Input::cancelClick(int id) {
+  if (Touch* touch = find(id)) touch->clickCancelled = true;
 }
 
 void Input::click(const Touch& touch, const std::shared_ptr<Object>& released) {

@@ -17,6 +17,9 @@ class Input {
   void down(int id, Point position);
   void move(int id, Point position);
   void up(int id, Point position);
+  void wheel(Point position, Point steps);
+  // The touch makes no click when it ends.
+  void cancelClick(int id);
   std::shared_ptr<Object> hitTest(Point rootPosition) const;
 
   void startDrag(Object& object, int touchId);
@@ -40,6 +43,7 @@ class Input {
     Chain hover;
     std::weak_ptr<Object> dragCandidate;
     bool dragTried = false;
+    bool clickCancelled = false;
   };
   struct Drag {
     std::weak_ptr<Object> object;

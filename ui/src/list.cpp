@@ -1,6 +1,7 @@
 #include "ui/list.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ui/packages.h"
 
@@ -9,6 +10,8 @@ namespace ui {
 void List::setSettings(ListData settings) {
   if (isDisposed()) return;
   settings_ = std::move(settings);
+  setClipsChildren(settings_.overflow != Overflow::Visible);
+  setOpaque(settings_.overflow == Overflow::Scroll);
   layout();
 }
 
@@ -61,16 +64,19 @@ void List::layout() {
   if (layingOut_ || isDisposed()) return;
   layingOut_ = true;
   const auto& s = settings_;
+  // Places in content coordinates; an axis the layout does not place keeps the entry's own value.
+  std::vector<Point> places;
+  places.reserve(children().size());
   float x = 0, y = 0, lineSize = 0;
   int inLine = 0;
   for (auto& entry : children()) {
     switch (s.layout) {
       case ListLayout::Column:
-        entry->setPosition(entry->x(), y);
+        places.push_back({entry->x(), y});
         y += entry->height() + s.lineGap;
         break;
       case ListLayout::Row:
-        entry->setPosition(x, entry->y());
+        places.push_back({x, entry->y()});
         x += entry->width() + s.columnGap;
         break;
       case ListLayout::FlowHorizontal: {
@@ -82,7 +88,7 @@ void List::layout() {
           lineSize = 0;
           inLine = 0;
         }
-        entry->setPosition(x, y);
+        places.push_back({x, y});
         x += entry->width() + s.columnGap;
         lineSize = std::max(lineSize, entry->height());
         ++inLine;
@@ -97,13 +103,24 @@ void List::layout() {
           lineSize = 0;
           inLine = 0;
         }
-        entry->setPosition(x, y);
+        places.push_back({x, y});
         y += entry->height() + s.lineGap;
         lineSize = std::max(lineSize, entry->width());
         ++inLine;
         break;
       }
     }
+  }
+  contentWidth_ = contentHeight_ = 0;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    contentWidth_ = std::max(contentWidth_, places[i].x + children()[i]->width());
+    contentHeight_ = std::max(contentHeight_, places[i].y + children()[i]->height());
+  }
+  // Zero on an axis the list does not scroll.
+  scrollX_ = std::clamp(scrollX_, 0.0f, maxScrollX());
+  scrollY_ = std::clamp(scrollY_, 0.0f, maxScrollY());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    children()[i]->setPosition(places[i].x - scrollX_, places[i].y - scrollY_);
   }
   layingOut_ = false;
 }

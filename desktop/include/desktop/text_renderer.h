@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "desktop/font_resolver.h"
 #include "desktop/sdl_handles.h"
@@ -50,6 +51,12 @@ class TextRenderer {
   // when no font is available.
   SurfacePtr render(std::string_view text, const TextStyle& style, int wrapWidth = 0);
   TextSize measure(std::string_view text, const TextStyle& style, int wrapWidth = 0);
+  // The lines render() draws, each with its trailing spaces.
+  std::vector<std::string> wrapLines(std::string_view text, const TextStyle& style, int wrapWidth);
+  // Code points of `text` that the face render() picks for them (the style's
+  // text face, or the emoji face for emoji) cannot draw, each once; line
+  // breaks, joiners and variation selectors are not drawn and never missing.
+  std::vector<char32_t> missingGlyphs(std::string_view text, const TextStyle& style);
 
   bool hasTextFont();
   bool hasEmojiFont();

@@ -1,7 +1,7 @@
 // The game window: SDL2, the root's fixed design size scaled to fit the window
 // (letterboxed; the root is never resized), a steady frame rate, and the mouse
-// fed to the root as touch 0; nothing drawn while minimized or hidden. Closes
-// on the window's close button or Alt-F4.
+// fed to the root as touch 0, its wheel as wheel steps; nothing drawn while
+// minimized or hidden. Closes on the window's close button or Alt-F4.
 #pragma once
 
 #include <functional>

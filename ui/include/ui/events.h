@@ -28,6 +28,7 @@ inline constexpr const char* kDragEnd = "onDragEnd";
 inline constexpr const char* kDrop = "onDrop";
 inline constexpr const char* kChanged = "onChanged";
 inline constexpr const char* kClickItem = "onClickItem";
+inline constexpr const char* kMouseWheel = "onMouseWheel";
 }  // namespace events
 
 class EventContext {
@@ -38,6 +39,7 @@ class EventContext {
   std::any data;                      // entry of onClickItem, drag data of onDrop, the Controller of onChanged
   int touchId = -1;
   Point inputPosition;                // root coordinates of the touch
+  Point wheelDelta;                   // onMouseWheel: steps, positive towards the right and down
 
   // The data as an object (null when it holds none).
   std::shared_ptr<Object> dataObject() const;

@@ -203,6 +203,7 @@ class Object : public std::enable_shared_from_this<Object> {
   virtual void handleClick(EventContext&) {}
   virtual void handleRollOver(EventContext&) {}
   virtual void handleRollOut(EventContext&) {}
+  virtual void handleMouseWheel(EventContext&) {}
   void notifyGeometry(float dx, float dy, float dw, float dh);
 
  private:

@@ -47,6 +47,9 @@ class Root : public Component {
   void touchDown(int touchId, float x, float y);
   void touchMove(int touchId, float x, float y);
   void touchUp(int touchId, float x, float y);
+  // Mouse wheel at window pixel (x, y): "onMouseWheel" bubbles from the object
+  // there; steps are positive towards the right and down.
+  void mouseWheel(float x, float y, float stepsX, float stepsY);
   void setMultiTouch(bool enabled);
   bool multiTouch() const;
   // The shown, touchable object at a root position, or null.
