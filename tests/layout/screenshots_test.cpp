@@ -1,4 +1,4 @@
-// Pictures of the achievement screen, three rooms and the closing picture as
+// Pictures of the achievement screen, three rooms, a full backpack and the closing picture as
 // the game shows them, written to the test output folder for people to compare.
 #include <gtest/gtest.h>
 
@@ -46,6 +46,17 @@ TEST_F(Screenshots, Rooms) {
     wait(1);
     shoot(room.name);
   }
+}
+
+TEST_F(Screenshots, FourItemsInTheBackpack) {
+  bootInto(16);
+  for (const char* item : {"n107", "n123", "n117", "n114"}) {
+    run(std::string("show **/Content/") + item);
+    run(std::string("tap **/Content/") + item);
+    wait(1);
+  }
+  ASSERT_EQ(backpackSize(), 4);
+  shoot("guanqia16_four_items");
 }
 
 TEST_F(Screenshots, ClosingPicture) {
