@@ -22,8 +22,7 @@ class LayoutFixture : public LevelFixture {
   std::vector<layout::Finding> screenFindings(const ui::Object& screen) {
     const auto inks = layout::collectInk(screen, fonts());
     auto findings = layout::coveredTexts(inks, screen, window());
-    for (auto& finding : layout::outsideWindow(inks, screen, window()))
-      findings.push_back(std::move(finding));
+    add(findings, layout::outsideWindow(inks, screen, window()));
     return findings;
   }
 
@@ -42,15 +41,15 @@ class LayoutFixture : public LevelFixture {
     const auto hudInks = layout::collectInk(ui, fonts());
     add(findings, layout::coveredTexts(hudInks, view, window()));
     add(findings, layout::outsideWindow(hudInks, view, window()));
-    std::vector<std::shared_ptr<ui::Object>> apart{
-        ui.m_BackPack, ui.m_BtnPause, ui.m_BtnQuestion, ui.m_comTrash, ui.m_BtnLeft, ui.m_BtnRight, ui.m_n17};
-    for (const auto& entry : ui.m_BackPack->children()) apart.push_back(entry);
-    for (auto& finding : layout::crowded(apart, view)) {
-      // An entry lies in the backpack's own frame.
-      if (finding.other.find("/BackPack/") != std::string::npos && finding.subject.ends_with("/BackPack"))
-        continue;
-      findings.push_back(std::move(finding));
-    }
+    // The backpack's frame, its cards, the buttons, the trash can and the stamina panel keep apart.
+    const std::vector<std::shared_ptr<ui::Object>> others{ui.m_BtnPause, ui.m_BtnQuestion, ui.m_comTrash,
+                                                          ui.m_BtnLeft,  ui.m_BtnRight,    ui.m_n17};
+    auto withFrame = others;
+    withFrame.push_back(ui.m_BackPack);
+    add(findings, layout::crowded(withFrame, view));
+    const auto& cards = ui.m_BackPack->children();
+    add(findings, layout::crowded(cards, view));
+    add(findings, layout::crowded(cards, view, others));
     for (const auto& entry : ui.m_BackPack->children()) {
       if (!layout::boxOf(*entry).within(layout::boxOf(*ui.m_n14)))
         findings.push_back(

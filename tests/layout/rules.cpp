@@ -3,7 +3,6 @@
 #include <fnmatch.h>
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 
 #include "layout/allowed.h"
@@ -87,13 +86,18 @@ std::vector<Finding> underHud(const ui::Component& content, const std::vector<In
   return findings;
 }
 
-std::vector<Finding> crowded(const std::vector<std::shared_ptr<ui::Object>>& parts, const ui::Object& top) {
+std::vector<Finding> crowded(const std::vector<std::shared_ptr<ui::Object>>& parts, const ui::Object& top,
+                             const std::vector<std::shared_ptr<ui::Object>>& others) {
   std::vector<Finding> findings;
+  const auto check = [&](const ui::Object& a, const ui::Object& b) {
+    if (a.isShown() && b.isShown() && boxOf(a).overlaps(boxOf(b)))
+      findings.push_back({"crowded", pathOf(a, top), pathOf(b, top)});
+  };
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    for (std::size_t j = i + 1; j < parts.size(); ++j) {
-      if (!parts[i]->isShown() || !parts[j]->isShown()) continue;
-      if (boxOf(*parts[i]).overlaps(boxOf(*parts[j])))
-        findings.push_back({"crowded", pathOf(*parts[i], top), pathOf(*parts[j], top)});
+    if (others.empty()) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) check(*parts[i], *parts[j]);
+    } else {
+      for (const auto& other : others) check(*parts[i], *other);
     }
   }
   return findings;

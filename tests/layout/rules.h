@@ -33,8 +33,9 @@ std::vector<Finding> underHud(const ui::Component& content, const std::vector<In
                               const std::vector<std::shared_ptr<ui::Object>>& hudParts, const ui::Object& top,
                               const Box& view);
 
-// Shown `parts` that overlap one another.
-std::vector<Finding> crowded(const std::vector<std::shared_ptr<ui::Object>>& parts, const ui::Object& top);
+// Shown `parts` that overlap one another; with `others`, shown parts that overlap one of those.
+std::vector<Finding> crowded(const std::vector<std::shared_ptr<ui::Object>>& parts, const ui::Object& top,
+                             const std::vector<std::shared_ptr<ui::Object>>& others = {});
 
 // The findings that no row of the table of allowed exceptions names.
 std::vector<Finding> notAllowed(const std::vector<Finding>& findings);
