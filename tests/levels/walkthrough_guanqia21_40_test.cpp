@@ -55,7 +55,8 @@ class Placeholder : public LevelFixture {
 TEST_F(Placeholder, ThePlugCyclesTheTelevisionFromPageTwo) {
   bootInto(kLevel);
   EXPECT_EQ(television(), 2);
-  for (const int page : {4, 0, 1, 0, 2, 0, 3}) {
+  EXPECT_EQ(room().m_n125->m_c1->selectedIndex(), 1);  // the set is on, so its plug is in
+  for (const int page : {0, 4, 0, 1, 0, 2, 0, 3}) {
     run("tap **/Content/n125");
     EXPECT_EQ(television(), page);
   }

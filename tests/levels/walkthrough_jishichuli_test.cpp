@@ -53,7 +53,8 @@ class Jishichuli : public LevelFixture {
 TEST_F(Jishichuli, ThePlugCyclesTheTelevisionAndTheCabinetChangesNothingElse) {
   bootInto(kLevel);
   EXPECT_EQ(television(), 2);
-  for (const int page : {4, 0, 1, 0, 2}) {
+  EXPECT_EQ(room().m_n125->m_c1->selectedIndex(), 1);  // the set is on, so its plug is in
+  for (const int page : {0, 4, 0, 1, 0, 2}) {
     tapPlug();
     EXPECT_EQ(television(), page);
   }

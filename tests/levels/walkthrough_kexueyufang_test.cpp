@@ -123,6 +123,20 @@ TEST_F(Kexueyufang, CabinetStartsOpenAndItsFirstTapClosesIt) {
   EXPECT_EQ(room()->getChild("n109"), nullptr);
 }
 
+// The mask shows on the sister as soon as she has it; she still takes the other remedies.
+TEST_F(Kexueyufang, TheSisterWearsTheMaskOnceSheHasIt) {
+  play(kTakeMaskAndHerb);
+  play("show **/Content/n98\ndrag **/BackPack/n90 **/Content/n98");
+  wait(0.5);
+  EXPECT_TRUE(room()->m_n95->isShown());
+  EXPECT_FLOAT_EQ(room()->m_n95->alpha(), 1);
+  EXPECT_FLOAT_EQ(room()->m_n98->alpha(), 0);
+  run("drag **/BackPack/n109 **/Content/n98");
+  EXPECT_TRUE(printed("log: arg1: n109 on arg2: n98"));
+  EXPECT_EQ(room()->m_jiejiekaixin->selectedIndex(), 2);
+  EXPECT_EQ(backpackSize(), 0);
+}
+
 TEST_F(Kexueyufang, ItemsTheSisterDoesNotTakeFlyBack) {
   play(kTakeDisinfectants);
   play("show **/Content/n103\ntap **/Content/n103\nwait 1\nshow **/Content/n98");

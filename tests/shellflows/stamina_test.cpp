@@ -91,4 +91,17 @@ TEST_F(Stamina, PanelTapOpensTheStaminaDialogWhoseYesRefills) {
   EXPECT_EQ(rootChild("m_UI_UITiLi"), nullptr);
 }
 
+// The panel's "+" opens the same dialog with stamina left: its text claims no shortage.
+TEST_F(Stamina, DialogTextHoldsWithStaminaLeft) {
+  for (int stamina : {40, 65}) {
+    prefs().setInt("TiLiNum", stamina);
+    run("tap #UIMain/n108");
+    auto dialog = rootChild("m_UI_UITiLi");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(find("m_UI_UITiLi/lblContent")->text().find("不够"), std::string::npos) << stamina;
+    run("tap m_UI_UITiLi/btnNo");
+    wait(0.1);
+  }
+}
+
 }  // namespace

@@ -87,6 +87,8 @@ class level_kexueyufang : public LevelScriptOf<UIVelmora::UI_levelkexueyufang> {
     logDrop(arg1, arg2);
     if (arg1 != "n109" && arg1 != "n108" && arg1 != "n90") return;
     m_LevelController->playStoryIndex();
+    // The mask shows on her as soon as she has it.
+    if (arg1 == "n90") content().m_jiejiedaikouzhao->play();
     ++sisiterHeart;
     content().m_jiejiekaixin->setSelectedIndex(sisiterHeart);
     WinOrNot();
