@@ -22,10 +22,6 @@ inline constexpr AllowedException kAllowed[] = {
     {"under the heads-up display", "levelguanqia20/Content/n126", "*", "a rug on the floor"},
     {"under the heads-up display", "leveljishichuli/Content/n149", "*", "a rug on the floor"},
     {"under the heads-up display", "levelxiangjiejiejiekouzhao/Content/n113", "*", "a rug on the floor"},
-    // The achievement lists hold more entries than their frame shows; a list clips the rest and
-    // scrolls them into view.
-    {"outside the window", "UIAchievement/n100/*", "*", "entries the cleared list scrolls into view"},
-    {"outside the window", "UIAchievement/n68/*", "*", "entries the failed list scrolls into view"},
     // An ending not reached yet shows its picture grey behind a big question mark, on purpose.
     {"covered", "UIAchievement/*/achieveitem/achieveitem/*", "UIAchievement/*/achieveitem/wenhao*",
      "the question mark hides an ending not reached yet"},
