@@ -46,8 +46,14 @@ GameSession::GameSession(const Options& options, bool virtualClock) : options_(o
     e.setWallClock(std::make_unique<engine::VirtualWallClock>(e.clock(), start));
   }
 
-  dataDir_ = engine::dataDirectory(options.dataDir);
-  e.setPreferences(std::make_unique<engine::SqlitePreferences>(dataDir_ / engine::kPreferencesFileName));
+  std::string folderProblem;
+  dataDir_ = engine::dataDirectory(options.dataDir, &folderProblem);
+  if (folderProblem.empty()) {
+    e.setPreferences(std::make_unique<engine::SqlitePreferences>(dataDir_ / engine::kPreferencesFileName));
+  } else {
+    e.setPreferences(std::make_unique<engine::MemoryPreferences>());
+    e.preferences().markUnsaved(folderProblem);
+  }
   e.setAnalytics(std::make_unique<engine::JsonlAnalytics>(dataDir_ / engine::kAnalyticsFileName));
   e.setResources(std::make_unique<engine::Resources>(options.assetsDir / "resources"));
   const engine::Settings settings = engine::Settings::load(options.assetsDir / "settings.json");

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "desktop/message_box.h"
 #include "desktop/sdl_mixer_audio_backend.h"
 #include "desktop/window.h"
 #include "engine/audio.h"
 #include "engine/fatal_error.h"
+#include "engine/preferences.h"
 #include "ui/ui.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     app::GameSession session(*options, false);
+    // Said once, before the first frame or when a write fails later.
+    session.engine().preferences().setUnsavedListener([&window](const std::string& reason) {
+      desktop::showWarningBox(window->sdlWindow(), "Velmora",
+                              "Your progress cannot be saved: " + reason +
+                                  ".\n\nYou can go on playing, but nothing of this run will be kept.");
+    });
     session.engine().audio().setBackend(
         std::make_unique<desktop::SdlMixerAudioBackend>(options->assetsDir / "sounds"));
     session.start();
