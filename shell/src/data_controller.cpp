@@ -12,6 +12,7 @@
 #include "shell/records.h"
 #include "shell/saved_dictionary.h"
 #include "shell/singleton.h"
+#include "shell/tables.h"
 #include "shell/time_util.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::string findTip(const std::string& tipsJson, const std::string& key) {
 
 void DataController::awake() {
   if (!claimPersistentInstance(inst, *this)) return;
-  TipsJson = engine().resources().loadText(CurrentLanguage);
+  TipsJson = loadStringTable(engine().resources(), CurrentLanguage);
   awardTime = TheAwardTime;
 }
 
