@@ -1,13 +1,12 @@
 // One of the game's programs run as a child process, as a player's machine
-// runs it: its standard output read while it runs, its error output kept in a
-// file, and a SIGKILL at any moment.
+// runs it: its standard output read while it runs (with the time each piece
+// arrived), its error output kept in a file, and a SIGKILL at any moment.
 #pragma once
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +20,12 @@ namespace testing_support {
 
 class ChildProcess {
  public:
+  // When the output had reached a size, in seconds from the start of the child.
+  struct Arrival {
+    std::size_t size;
+    double seconds;
+  };
+
   // Starts `program` with `args`; `inChild` runs in the child just before it
   // becomes the program (to set a limit, say). Error output goes to the file
   // `errors`, or with standard output when it is empty.
@@ -33,6 +38,7 @@ class ChildProcess {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    start_ = std::chrono::steady_clock::now();
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -58,22 +64,20 @@ class ChildProcess {
   bool started() const { return pid_ > 0 && out_ >= 0; }
 
   // Reads standard output until it holds `fragment` (true) or ends (false).
-  bool readUntil(const std::string& fragment, std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (output_.find(fragment) == std::string::npos) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0 || !readSome(static_cast<int>(left.count()))) return false;
-    }
-    return true;
+  bool readUntil(const std::string& fragment) {
+    return readWhile([&] { return output_.find(fragment) == std::string::npos; });
+  }
+  // Reads standard output until it holds `bytes` bytes (true) or ends (false).
+  bool readUntilSize(std::size_t bytes) {
+    return readWhile([&] { return output_.size() < bytes; });
   }
   // Reads standard output to its end.
   const std::string& readAll() {
-    while (readSome(60000)) {
-    }
+    readWhile([] { return true; });
     return output_;
   }
   const std::string& output() const { return output_; }
+  const std::vector<Arrival>& arrivals() const { return arrivals_; }
 
   void kill() const { ::kill(pid_, SIGKILL); }
   // Waits for the end; the status as waitpid gives it.
@@ -89,6 +93,16 @@ class ChildProcess {
   int exitCode() { return WIFEXITED(wait()) ? WEXITSTATUS(status_) : -1; }
 
  private:
+  // Reads while `wanting` holds; false when the output ended first (or after a minute).
+  bool readWhile(const std::function<bool()>& wanting) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (wanting()) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || !readSome(static_cast<int>(left.count()))) return false;
+    }
+    return true;
+  }
   bool readSome(int timeoutMs) {
     pollfd ready{out_, POLLIN, 0};
     if (poll(&ready, 1, timeoutMs) <= 0) return false;
@@ -96,12 +110,16 @@ class ChildProcess {
     const ssize_t count = read(out_, buffer, sizeof buffer);
     if (count <= 0) return false;
     output_.append(buffer, static_cast<std::size_t>(count));
+    arrivals_.push_back(
+        {output_.size(), std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count()});
     return true;
   }
 
   pid_t pid_ = -1;
   int out_ = -1;
+  std::chrono::steady_clock::time_point start_;
   std::string output_;
+  std::vector<Arrival> arrivals_;
   int status_ = 0;
   bool finished_ = false;
 };

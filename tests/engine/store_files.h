@@ -34,15 +34,20 @@ inline void execSql(const std::filesystem::path& file, const std::string& sql) {
   if (code != SQLITE_OK) throw std::runtime_error(file.string() + ": " + error);
 }
 
-// Every row of the store's table, read-only: key -> "int:<value>" or "text:<value>".
+// Every row of the store's table: key -> "int:<value>" or "text:<value>". The
+// files are left as they are: a log that a killed writer left stays for the
+// store to find (recovering it takes a connection that could write).
 inline std::map<std::string, std::string> storeRows(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
   std::map<std::string, std::string> rows;
   sqlite3_stmt* select = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+  int code = SQLITE_ERROR;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr) == SQLITE_OK &&
       sqlite3_prepare_v2(db, "SELECT key, kind, coalesce(int_value, text_value) FROM preferences", -1,
                          &select, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(select) == SQLITE_ROW) {
+    while ((code = sqlite3_step(select)) == SQLITE_ROW) {
       auto text = [&](int column) {
         const unsigned char* value = sqlite3_column_text(select, column);
         return std::string(value != nullptr ? reinterpret_cast<const char*>(value) : "");
@@ -51,7 +56,7 @@ inline std::map<std::string, std::string> storeRows(const std::filesystem::path&
     }
   }
   const std::string error = sqlite3_errmsg(db);
-  const bool failed = select == nullptr;
+  const bool failed = code != SQLITE_DONE;
   sqlite3_finalize(select);
   sqlite3_close(db);
   if (failed) throw std::runtime_error(file.string() + ": " + error);
