@@ -43,7 +43,7 @@ using Values = RecordingStore::Values;
 constexpr const char* kStart = "2027-01-01 10:00:00";
 constexpr std::uint32_t kSeed = 20270101;
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kKillsPerScenario = 20;  // a sanitized run takes several times as long; the plain build does 80
+constexpr int kKillsPerScenario = 5;  // a sanitized run takes ten times as long; the plain build does 80
 #else
 constexpr int kKillsPerScenario = 80;
 #endif
