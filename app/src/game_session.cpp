@@ -46,9 +46,15 @@ GameSession::GameSession(const Options& options, bool virtualClock) : options_(o
     e.setWallClock(std::make_unique<engine::VirtualWallClock>(e.clock(), start));
   }
 
-  dataDir_ = engine::dataDirectory(options.dataDir);
-  dataDirLock_.emplace(dataDir_);
-  e.setPreferences(std::make_unique<engine::SqlitePreferences>(dataDir_ / engine::kPreferencesFileName));
+  std::string folderProblem;
+  dataDir_ = engine::dataDirectory(options.dataDir, &folderProblem);
+  if (folderProblem.empty()) {
+    dataDirLock_.emplace(dataDir_);
+    e.setPreferences(std::make_unique<engine::SqlitePreferences>(dataDir_ / engine::kPreferencesFileName));
+  } else {
+    e.setPreferences(std::make_unique<engine::MemoryPreferences>());
+    e.preferences().markUnsaved(folderProblem);
+  }
   e.setAnalytics(std::make_unique<engine::JsonlAnalytics>(dataDir_ / engine::kAnalyticsFileName));
   e.setResources(std::make_unique<engine::Resources>(options.assetsDir / "resources"));
   const engine::Settings settings = engine::Settings::load(options.assetsDir / "settings.json");

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/datetime.h"
+#include "engine/random.h"
 
 #ifndef VELMORA_ASSETS_DIR
 #define VELMORA_ASSETS_DIR "assets"
@@ -13,6 +14,7 @@ namespace app {
 std::optional<Options> parseOptions(const std::vector<std::string>& args, bool driver, std::string& error) {
   Options options;
   options.assetsDir = VELMORA_ASSETS_DIR;
+  if (!driver) options.seed = engine::entropySeed();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> std::optional<std::string> {
@@ -27,6 +29,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, bool d
     } else if (arg == "--data-dir") {
       auto v = value();
       if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
       options.dataDir = *v;
     } else if (arg == "--assets") {
       auto v = value();

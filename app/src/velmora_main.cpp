@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "desktop/message_box.h"
 #include "desktop/sdl_mixer_audio_backend.h"
 #include "desktop/window.h"
 #include "engine/audio.h"
 #include "engine/fatal_error.h"
+#include "engine/preferences.h"
 #include "ui/ui.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +32,19 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "velmora: %s\n", error.c_str());
       return 1;
     }
+    // Said once, before the first frame or when a write fails later; never after the window is gone.
+    engine::PreferencesStore& preferences = session.engine().preferences();
+    preferences.setUnsavedListener([&window](const std::string& reason) {
+      desktop::showWarningBox(window->sdlWindow(), "Velmora",
+                              "Your progress cannot be saved: " + reason +
+                                  ".
+
+You can go on playing, but nothing of this run will be kept.");
+    });
+    struct ListenerRemoval {
+      engine::PreferencesStore& store;
+      ~ListenerRemoval() { store.setUnsavedListener(nullptr); }
+    } listenerRemoval{preferences};
     session.engine().audio().setBackend(
         std::make_unique<desktop::SdlMixerAudioBackend>(options->assetsDir / "sounds"));
     session.start();

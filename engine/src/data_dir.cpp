@@ -35,13 +35,18 @@ fs::path chooseDirectory(const std::optional<fs::path>& override) {
 
 }  // namespace
 
-fs::path dataDirectory(const std::optional<fs::path>& override) {
+fs::path dataDirectory(const std::optional<fs::path>& override, std::string* problem) {
   fs::path directory = chooseDirectory(override);
   std::error_code error;
   fs::create_directories(directory, error);
   if (error || !fs::is_directory(directory)) {
-    logError("data directory " + directory.string() +
-             " cannot be created: " + (error ? error.message() : "a file of that name is in the way"));
+    const std::string reason = "the data folder " + directory.string() + " cannot be used (" +
+                               (error ? error.message() : "a file of that name is in the way") + ")";
+    if (problem != nullptr) {
+      *problem = reason;
+    } else {
+      logError(reason);
+    }
   }
   return directory;
 }

@@ -26,4 +26,11 @@ std::optional<std::string> MemoryPreferences::findString(const std::string& key)
   return std::nullopt;
 }
 
+void MemoryPreferences::beginTransaction() { beforeTransaction_ = values_; }
+
+void MemoryPreferences::endTransaction(bool commit) {
+  if (!commit) values_ = std::move(beforeTransaction_);
+  beforeTransaction_.clear();
+}
+
 }  // namespace engine

@@ -1,10 +1,12 @@
 // The SQLite preferences store: opening with damage recovery, then one
-// prepared statement per operation, each write its own durable transaction.
+// prepared statement per operation; each write outside a transaction is its
+// own durable transaction. A store that cannot write moves into memory.
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <climits>
 #include <fstream>
 #include <string_view>
@@ -39,7 +41,7 @@ constexpr std::array kSetup = {
     kSchema,
 };
 
-enum class Statement { Find, SetInt, SetText, Has, Delete, DeleteAll, Count };
+enum class Statement { Find, SetInt, SetText, Has, Delete, DeleteAll, Begin, Commit, Rollback, Count };
 
 constexpr std::array<const char*, static_cast<int>(Statement::Count)> kStatements = {
     "SELECT kind, int_value, text_value FROM preferences WHERE key = ?1",
@@ -48,7 +50,16 @@ constexpr std::array<const char*, static_cast<int>(Statement::Count)> kStatement
     "SELECT 1 FROM preferences WHERE key = ?1",
     "DELETE FROM preferences WHERE key = ?1",
     "DELETE FROM preferences",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
 };
+
+// Rows that the store cannot read as a value; they read as missing.
+constexpr const char* kDamagedRows =
+    "SELECT key, kind, int_value FROM preferences"
+    " WHERE coalesce(kind, '') NOT IN ('int', 'text')"
+    " OR (kind = 'int' AND int_value NOT BETWEEN -2147483648 AND 2147483647)";
 
 // Why a file could not be opened: damage is recovered from by moving the file
 // aside; anything else (permissions, locks, i/o) leaves the file alone.
@@ -120,6 +131,13 @@ class Use {
 
 }  // namespace
 
+struct SqliteWrite {
+  Statement statement;  // SetInt, SetText, Delete or DeleteAll
+  std::string key;
+  int number = 0;
+  std::string text;
+};
+
 struct SqliteConnection {
   sqlite3* db = nullptr;
   std::array<sqlite3_stmt*, static_cast<int>(Statement::Count)> statements{};
@@ -137,14 +155,36 @@ struct SqliteConnection {
   // Opens `name` (created only when `flags` say so), checks it, sets it up
   // and prepares the statements. After a failure the connection is useless.
   OpenError open(const char* name, int flags) {
-    int code = sqlite3_open_v2(name, &db, flags, nullptr);
+    const int code = sqlite3_open_v2(name, &db, flags, nullptr);
     if (code != SQLITE_OK) return errorOf(db, code);
+    return prepare();
+  }
+
+  // A store in memory holding a copy of the database `source` has open.
+  OpenError copyOf(sqlite3* source) {
+    int code = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    if (code != SQLITE_OK) return errorOf(db, code);
+    sqlite3_backup* backup = sqlite3_backup_init(db, "main", source, "main");
+    if (backup == nullptr) return errorOf(db, sqlite3_errcode(db));
+    code = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (code != SQLITE_DONE) return errorOf(source, code);
+    return prepare();
+  }
+
+  // Checks the open database, sets it up and prepares the statements.
+  OpenError prepare() {
+    int code = SQLITE_OK;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
     std::vector<std::string> problems;
     if (OpenError error = run(db, "PRAGMA quick_check", &problems); error.failed()) return error;
-    if (problems.empty() || problems.front() != "ok") {
-      return {Failure::Damaged, problems.empty() ? "integrity check failed" : problems.front()};
+    if (problems.empty()) return {Failure::Damaged, "integrity check failed"};
+    // A row that breaks the table's rules is a damaged value, reported on its own.
+    for (const std::string& problem : problems) {
+      if (problem != "ok" && !problem.starts_with("CHECK constraint failed") &&
+          !problem.starts_with("NULL value in"))
+        return {Failure::Damaged, problem};
     }
     for (const char* sql : kSetup) {
       if (OpenError error = run(db, sql); error.failed()) return error;
@@ -163,12 +203,39 @@ struct SqliteConnection {
     if (code != SQLITE_ROW && code != SQLITE_DONE) reportFailed("read", key);
     return code == SQLITE_ROW;
   }
-  // Steps a write, which is one durable transaction. Failures are logged.
-  void commit(Use& write, const char* what, const std::string& key) const {
-    if (write.step() != SQLITE_DONE) reportFailed(what, key);
+  // Makes a write: true when it was made.
+  bool apply(const SqliteWrite& change) const {
+    Use write = use(change.statement);
+    if (change.statement != Statement::DeleteAll) write.text(1, change.key);
+    if (change.statement == Statement::SetInt) write.integer(2, change.number);
+    if (change.statement == Statement::SetText) write.text(2, change.text);
+    return write.step() == SQLITE_DONE;
   }
+  bool exec(Statement which) const { return use(which).step() == SQLITE_DONE; }
   void reportFailed(const char* what, const std::string& key) const {
     logError(std::string("preferences: could not ") + what + " '" + key + "': " + sqlite3_errmsg(db));
+  }
+
+  // One warning for each row that cannot be read as a value.
+  void reportDamagedRows() const {
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, kDamagedRows, -1, &rows, nullptr) != SQLITE_OK) return;
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      const std::string key = textOf(rows, 0);
+      const std::string kind = textOf(rows, 1);
+      if (kind == "int") {
+        logWarning("preferences: saved \"" + key + "\" holds " + textOf(rows, 2) +
+                   ", beyond a 32-bit integer; it reads as missing");
+      } else {
+        logWarning("preferences: saved \"" + key + "\" is of unknown kind \"" + kind +
+                   "\"; it reads as missing");
+      }
+    }
+    sqlite3_finalize(rows);
+  }
+  static std::string textOf(sqlite3_stmt* row, int column) {
+    const unsigned char* text = sqlite3_column_text(row, column);
+    return text != nullptr ? reinterpret_cast<const char*>(text) : "";
   }
 };
 
@@ -296,6 +363,58 @@ OpenError createFresh(Connection& connection, const fs::path& file) {
   return error;
 }
 
+// "file:" URI of a path, for the query parameters of sqlite3_open_v2.
+std::string uriOf(const fs::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri.push_back(static_cast<char>(c));
+    } else {
+      uri += {'%', kHex[c >> 4], kHex[c & 0x0f]};
+    }
+  }
+  return uri;
+}
+
+// Reads a database that cannot be written into a store in memory, trying in
+// turn: with its log, the log's index kept in this process (no room on disk
+// for the index); read-only with its log; as the main file lies on disk (a
+// read-only folder where the index cannot be made). None of them writes.
+OpenError copyIntoMemory(Connection& memory, const fs::path& file) {
+  struct Attempt {
+    std::string name;
+    int flags;
+    const char* setup;
+  };
+  if (OpenError error = checkHeader(file); error.failed()) return error;
+  const Attempt attempts[] = {
+      {uriOf(file), SQLITE_OPEN_READWRITE, "PRAGMA locking_mode = EXCLUSIVE"},
+      {uriOf(file), SQLITE_OPEN_READONLY, nullptr},
+      {uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY, nullptr},
+  };
+  OpenError error;
+  for (const Attempt& attempt : attempts) {
+    sqlite3* source = nullptr;
+    int code = sqlite3_open_v2(attempt.name.c_str(), &source, attempt.flags | SQLITE_OPEN_URI, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_db_config(source, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (code == SQLITE_OK && attempt.setup != nullptr) {
+      code = sqlite3_exec(source, attempt.setup, nullptr, nullptr, nullptr);
+    }
+    memory = std::make_unique<SqliteConnection>();
+    error = code == SQLITE_OK ? memory->copyOf(source) : errorOf(source, code);
+    sqlite3_close(source);
+    if (!error.failed()) return error;
+    memory.reset();
+  }
+  return error;
+}
+
+bool isDanglingLink(const fs::path& file) {
+  std::error_code ec;
+  return fs::is_symlink(fs::symlink_status(file, ec)) && !fs::exists(file, ec);
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()> now)
@@ -306,7 +425,13 @@ SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()>
   if (ec) {
     error = {Failure::Unusable, ec.message()};
   } else if (!present) {
+    const bool dangling = isDanglingLink(file_);
+    const fs::path target = dangling ? fs::read_symlink(file_, ec) : fs::path();
     error = createFresh(db_, file_);
+    if (dangling && !error.failed()) {
+      logWarning("preferences: " + file_.string() + " was a link to " + target.string() +
+                 ", which does not exist; replaced the link with a fresh store");
+    }
   } else if (error = openExisting(db_, file_); error.failure == Failure::Damaged) {
     const fs::path aside = moveAside(file_, now ? now() : std::time(nullptr), ec);
     if (aside.empty()) {
@@ -319,37 +444,80 @@ SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()>
     }
   }
   persistent_ = !error.failed();
-  if (persistent_) return;
-  logError("preferences: cannot use " + file_.string() + " (" + error.reason +
-           "); preferences are kept in memory only and lost on exit");
-  if (openInto(db_, ":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY).failed()) {
-    logError("preferences: cannot create an in-memory store either; nothing is kept");
+  if (!persistent_ && present && !copyIntoMemory(db_, file_).failed()) {
+    markUnsaved("cannot write " + file_.string() + " (" + error.reason + ")");
+  } else if (!persistent_) {
+    markUnsaved("cannot use " + file_.string() + " (" + error.reason + ")");
+    if (openInto(db_, ":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY).failed()) {
+      logError("preferences: cannot create an in-memory store either; nothing is kept");
+    }
   }
+  if (db_) db_->reportDamagedRows();
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
 
+// What the file holds moves into memory; with `pending` the memory store is in
+// a transaction that holds its writes so far. The file is closed and not
+// written again.
+void SqlitePreferences::moveIntoMemory(const std::string& reason, bool pending) {
+  if (!sqlite3_get_autocommit(db_->db)) db_->exec(Statement::Rollback);
+  Connection memory = std::make_unique<SqliteConnection>();
+  if (memory->copyOf(db_->db).failed()) {
+    logError("preferences: cannot copy " + file_.string() +
+             " into memory; this run starts from an empty store");
+    openInto(memory, ":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  }
+  db_ = std::move(memory);
+  persistent_ = false;
+  if (db_ && pending) {
+    db_->exec(Statement::Begin);
+    for (const SqliteWrite& change : pending_) db_->apply(change);
+  }
+  markUnsaved("cannot write " + file_.string() + " (" + reason + ")");
+}
+
+void SqlitePreferences::write(const SqliteWrite& change) {
+  if (!db_) return;
+  bool made = db_->apply(change);
+  if (!made && persistent_) {
+    moveIntoMemory(sqlite3_errmsg(db_->db), inTransaction());
+    made = db_ && db_->apply(change);
+  }
+  if (made && inTransaction()) pending_.push_back(change);
+  const bool saving = change.statement == Statement::SetInt || change.statement == Statement::SetText;
+  if (!made && db_) db_->reportFailed(saving ? "save" : "delete", change.key);
+}
+
+void SqlitePreferences::beginTransaction() {
+  pending_.clear();
+  if (db_ && !db_->exec(Statement::Begin) && persistent_) moveIntoMemory(sqlite3_errmsg(db_->db), true);
+}
+
+void SqlitePreferences::endTransaction(bool commit) {
+  if (db_ && !commit) db_->exec(Statement::Rollback);
+  if (db_ && commit && !db_->exec(Statement::Commit)) {
+    if (persistent_) moveIntoMemory(sqlite3_errmsg(db_->db), true);
+    if (db_ && !db_->exec(Statement::Commit)) db_->reportFailed("save", "a group of keys");
+  }
+  pending_.clear();
+}
+
 void SqlitePreferences::setInt(const std::string& key, int value) {
-  if (db_) db_->commit(db_->use(Statement::SetInt).text(1, key).integer(2, value), "save", key);
+  write({Statement::SetInt, key, value, {}});
 }
 
 void SqlitePreferences::setString(const std::string& key, const std::string& value) {
-  if (db_) db_->commit(db_->use(Statement::SetText).text(1, key).text(2, value), "save", key);
+  write({Statement::SetText, key, 0, value});
 }
 
 bool SqlitePreferences::hasKey(const std::string& key) {
   return db_ && db_->fetch(db_->use(Statement::Has).text(1, key), key);
 }
 
-void SqlitePreferences::deleteKey(const std::string& key) {
-  if (db_) db_->commit(db_->use(Statement::Delete).text(1, key), "delete", key);
-}
+void SqlitePreferences::deleteKey(const std::string& key) { write({Statement::Delete, key, 0, {}}); }
 
-void SqlitePreferences::deleteAll() {
-  if (!db_) return;
-  Use clear = db_->use(Statement::DeleteAll);
-  db_->commit(clear, "delete", "every key");
-}
+void SqlitePreferences::deleteAll() { write({Statement::DeleteAll, "every key", 0, {}}); }
 
 std::optional<int> SqlitePreferences::findInt(const std::string& key) {
   if (!db_) return std::nullopt;

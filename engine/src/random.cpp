@@ -39,6 +39,11 @@ std::string Random::guid() {
   return text;
 }
 
+std::uint64_t entropySeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
 std::uint64_t hashString(std::string_view text) {
   std::uint64_t hash = 14695981039346656037ull;
   for (char c : text) {

@@ -32,6 +32,8 @@ void AppEnterSceneController::start() {
   sequence.appendInterval(2.5).appendCallback([logo = weakRef(m_UI_UILogo)] { closeDialog(logo.lock()); });
   engine().playSequence(std::move(sequence));
 
+  // A wipe and the first run written after it reach the store together.
+  Prefs::Transaction wipeAndFirstRun;
   if (needClearCatch) Prefs::deleteAll();
   DataController::inst->InitGame(Prefs::InitState);
 }

@@ -12,6 +12,7 @@
 #include "shell/records.h"
 #include "shell/saved_dictionary.h"
 #include "shell/singleton.h"
+#include "shell/tables.h"
 #include "shell/time_util.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::string findTip(const std::string& tipsJson, const std::string& key) {
 
 void DataController::awake() {
   if (!claimPersistentInstance(inst, *this)) return;
-  TipsJson = engine().resources().loadText(CurrentLanguage);
+  TipsJson = loadStringTable(engine().resources(), CurrentLanguage);
   awardTime = TheAwardTime;
 }
 
@@ -90,6 +91,7 @@ engine::OrderedJson DataController::firstRunLevelTips() {
 }
 
 void DataController::writeFirstRunState() {
+  Prefs::Transaction allOrNothing;
   Prefs::InitState = true;
   levelStates().write(firstRunLevelStates());
   const auto entries = firstRunAchievementEntries();
@@ -108,7 +110,15 @@ void DataController::writeFirstRunState() {
   Prefs::UserId = engine().random().guid();
 }
 
-int DataController::getTiLi() { return std::clamp(static_cast<int>(Prefs::TiLiNum), 0, 100); }
+int DataController::getTiLi() {
+  const int stored = Prefs::TiLiNum;
+  const int stamina = std::clamp(stored, 0, 100);
+  if (stamina != stored) {
+    Prefs::reportDamage("saved \"TiLiNum\" is " + std::to_string(stored) + ", outside 0 to 100; read as " +
+                        std::to_string(stamina));
+  }
+  return stamina;
+}
 
 bool DataController::setTiLi(int changedValue) {
   const int value = getTiLi() + changedValue;

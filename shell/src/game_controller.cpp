@@ -3,12 +3,13 @@
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "shell/singleton.h"
+#include "shell/tables.h"
 #include "ui_package/achievements_source.h"
 
 void GameController::awake() {
   if (!claimPersistentInstance(inst, *this)) return;
-  LevelScenesJson = engine().resources().loadText("LevelScenes");
-  AchievementsJson = engine().resources().loadText("Achievements");
+  LevelScenesJson = loadLevelScenesTable(engine().resources());
+  AchievementsJson = loadAchievementsTable(engine().resources());
   mLevelScenesList = parseLevelScenes(LevelScenesJson);
   UIVelmora::achievementsTableSource = [] { return inst ? inst->AchievementsJson : std::string(); };
 }

@@ -1,13 +1,44 @@
 #include "shell/saved_dictionary.h"
 
+#include <climits>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "shell/log.h"
+#include "shell/prefs.h"
 
 namespace {
+
 engine::PreferencesStore& store() { return engine::Engine::current().preferences(); }
+
+bool isInt32(const engine::OrderedJson& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT_MAX;
+  if (!value.is_number_integer()) return false;
+  const std::int64_t number = value.get<std::int64_t>();
+  return number >= INT_MIN && number <= INT_MAX;
+}
+
+// One warning naming the entries of `dictionary` that are not 32-bit integers.
+void reportDamagedEntries(const std::string& key, const engine::OrderedJson& dictionary) {
+  std::string damaged;
+  for (const auto& [entry, value] : dictionary.items()) {
+    if (!isInt32(value)) damaged += (damaged.empty() ? "" : ", ") + ("\"" + entry + "\": " + value.dump());
+  }
+  if (!damaged.empty()) {
+    Prefs::reportDamage("saved \"" + key + "\" has entries that are not 32-bit integers (" + damaged +
+                        "); they read as 0");
+  }
+}
+
+// "<key>.unreadable", numbered "-1", "-2", ... when taken.
+std::string freeBackupKey(const std::string& key) {
+  const std::string base = key + ".unreadable";
+  std::string backup = base;
+  for (int n = 1; store().hasKey(backup); ++n) backup = base + "-" + std::to_string(n);
+  return backup;
+}
+
 }  // namespace
 
 SavedDictionary::SavedDictionary(std::string key, Rebuild rebuild)
@@ -17,9 +48,13 @@ engine::OrderedJson SavedDictionary::read() const {
   const std::string text = store().getString(key_, "");
   if (text.empty()) return engine::OrderedJson::object();
   auto parsed = engine::parseJson(text);
-  if (parsed && parsed->is_object()) return *parsed;
+  if (parsed && parsed->is_object()) {
+    reportDamagedEntries(key_, *parsed);
+    return *parsed;
+  }
 
-  const std::string backupKey = key_ + ".unreadable";
+  Prefs::Transaction keptAndRebuilt;
+  const std::string backupKey = freeBackupKey(key_);
   store().setString(backupKey, text);
   Log::Warning("saved \"" + key_ + "\" could not be read; kept it as \"" + backupKey +
                "\" and rebuilt it from the first-run values");
@@ -35,7 +70,7 @@ void SavedDictionary::write(const engine::OrderedJson& dictionary) const {
 int SavedDictionary::get(const std::string& entry) const {
   const auto dictionary = read();
   auto it = dictionary.find(entry);
-  if (it == dictionary.end() || !it->is_number_integer()) return 0;
+  if (it == dictionary.end() || !isInt32(*it)) return 0;
   return it->get<int>();
 }
 

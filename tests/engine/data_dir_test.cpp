@@ -61,5 +61,21 @@ TEST(DataDirectoryErrors, AFolderThatCannotBeCreatedIsLoggedAndStillReturned) {
   EXPECT_TRUE(log.contains(LogLevel::Error, blocked.string()));
 }
 
+TEST(DataDirectoryErrors, AskedForTheProblemItNamesTheFolderAndLogsNothing) {
+  TempDir dir;
+  const fs::path file = dir.write("plain", "x");
+  for (const fs::path& folder : {file, file / "velmora"}) {
+    LogRecorder log;
+    std::string problem;
+    EXPECT_EQ(dataDirectory(folder, &problem), folder);
+    EXPECT_NE(problem.find("the data folder " + folder.string() + " cannot be used ("), std::string::npos)
+        << problem;
+    EXPECT_TRUE(log.lines().empty());
+  }
+  std::string problem;
+  dataDirectory(dir.path() / "fine", &problem);
+  EXPECT_EQ(problem, "");
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,12 +7,13 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/fatal_error.h"
 
 namespace testing_support {
 
-inline void expectFatal(const std::function<void()>& action, std::initializer_list<std::string> fragments) {
+inline void expectFatal(const std::function<void()>& action, const std::vector<std::string>& fragments) {
   try {
     action();
     ADD_FAILURE() << "no FatalError was thrown";
@@ -23,6 +24,10 @@ inline void expectFatal(const std::function<void()>& action, std::initializer_li
           << "message: " << message << "\nexpected to contain: " << fragment;
     }
   }
+}
+
+inline void expectFatal(const std::function<void()>& action, std::initializer_list<std::string> fragments) {
+  expectFatal(action, std::vector<std::string>(fragments));
 }
 
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 // A writer process is killed at random moments, over and over; every write it
 // saw return must be in the file afterwards, and the file must never look damaged.
+// In odd rounds each write is a transaction that first marks its round and
+// index in "step": the mark and the value are found together or not at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -38,18 +40,36 @@ std::string textValueOf(int round, int index) {
   return "round " + std::to_string(round) + " write " + std::to_string(index) + " 存档 'quoted'";
 }
 
+bool inTransactions(int round) { return round % 2 == 1; }
+
+void writeValue(PreferencesStore& store, int round, int index) {
+  if (index % 2 == 0) {
+    store.setInt(keyOf(index), intValueOf(round, index));
+  } else {
+    store.setString(keyOf(index), textValueOf(round, index));
+  }
+}
+
+bool holdsValue(PreferencesStore& store, int round, int index) {
+  if (index % 2 == 0) return store.getInt(keyOf(index), -1) == intValueOf(round, index);
+  return store.getString(keyOf(index)) == textValueOf(round, index);
+}
+
 // Writes from `first` on, reporting each write once it returned, until killed.
 [[noreturn]] void runWriter(const fs::path& file, int round, int first, int reportFd) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   Logger::instance().setStderrEnabled(false);
   SqlitePreferences store(file);
   for (int index = first; index < first + 1000000; ++index) {
-    if (index % 2 == 0) {
-      store.setInt(keyOf(index), intValueOf(round, index));
+    if (inTransactions(round)) {
+      PreferencesTransaction step(store);
+      store.setInt("step", intValueOf(round, index));
+      writeValue(store, round, index);
+      store.setInt("last", index);
     } else {
-      store.setString(keyOf(index), textValueOf(round, index));
+      writeValue(store, round, index);
+      store.setInt("last", index);
     }
-    store.setInt("last", index);
     if (write(reportFd, &index, sizeof index) != sizeof index) _exit(2);
   }
   _exit(0);
@@ -109,16 +129,16 @@ TEST(PreferencesKill, EveryReportedWriteSurvivesAKillAndTheFileIsNeverDamaged) {
     ASSERT_TRUE(store.persistent()) << "round " << round;
     ASSERT_TRUE(log.lines().empty()) << "round " << round << ": " << log.lines().front().text;
     for (const auto& [index, writer] : roundOfWrite) {
-      if (index % 2 == 0) {
-        ASSERT_EQ(store.getInt(keyOf(index), -1), intValueOf(writer, index)) << "round " << round;
-      } else {
-        ASSERT_EQ(store.getString(keyOf(index)), textValueOf(writer, index)) << "round " << round;
-      }
+      ASSERT_TRUE(holdsValue(store, writer, index)) << "round " << round << ": write " << index << " is lost";
     }
     if (!roundOfWrite.empty()) {
       // The write after the last report may have landed before the kill.
       const int last = store.getInt("last", -1);
       ASSERT_TRUE(last == next - 1 || last == next) << "round " << round << ": last " << last;
+      if (inTransactions(round)) {
+        ASSERT_EQ(store.getInt("step") == intValueOf(round, next), holdsValue(store, round, next))
+            << "round " << round << ": a torn transaction";
+      }
     }
   }
 }

@@ -15,13 +15,16 @@
 
 #include "engine/data_dir.h"
 #include "engine/log.h"
+#include "store_files.h"
 #include "temp_dir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::readBytes;
 using testing_support::TempDir;
+using testing_support::writeBytes;
 
 // ---- one table of behaviours, run against every store
 
@@ -146,20 +149,61 @@ TYPED_TEST(PreferencesBehaviour, DeleteAllEmptiesTheStoreWhichStaysUsable) {
   EXPECT_EQ(this->store_.getInt("a"), 3);
 }
 
+// ---- transactions
+
+struct Abandoned {};
+
+TYPED_TEST(PreferencesBehaviour, ATransactionsWritesReadBackInsideItAndStayAfterIt) {
+  this->store_.setInt("gone", 1);
+  {
+    PreferencesTransaction outer(this->store_);
+    this->store_.setInt("a", 1);
+    {
+      PreferencesTransaction inner(this->store_);
+      this->store_.setString("b", "two");
+      this->store_.deleteKey("gone");
+    }
+    EXPECT_EQ(this->store_.getString("b"), "two");
+    EXPECT_FALSE(this->store_.hasKey("gone"));
+  }
+  EXPECT_EQ(this->store_.getInt("a"), 1);
+  EXPECT_EQ(this->store_.getString("b"), "two");
+  EXPECT_FALSE(this->store_.hasKey("gone"));
+}
+
+TYPED_TEST(PreferencesBehaviour, AScopeLeftByAnExceptionUndoesTheWholeTransaction) {
+  this->store_.setInt("kept", 7);
+  this->store_.setString("text", "before");
+  try {
+    PreferencesTransaction outer(this->store_);
+    this->store_.setInt("kept", 8);
+    this->store_.setInt("new", 1);
+    try {
+      PreferencesTransaction inner(this->store_);
+      this->store_.deleteAll();
+      throw Abandoned{};
+    } catch (const Abandoned&) {
+    }
+    this->store_.setString("text", "after the inner scope failed");
+  } catch (const Abandoned&) {
+  }
+  EXPECT_EQ(this->store_.getInt("kept"), 7);
+  EXPECT_EQ(this->store_.getString("text"), "before");
+  EXPECT_FALSE(this->store_.hasKey("new"));
+
+  // The store takes the next transaction as usual.
+  {
+    PreferencesTransaction next(this->store_);
+    this->store_.setInt("new", 2);
+  }
+  EXPECT_EQ(this->store_.getInt("new"), 2);
+}
+
 // ---- the SQLite file
 
 // 2023-11-15 06:13:20 in the tests' time zone.
 constexpr std::time_t kDamageTime = 1700000000;
 constexpr const char* kStamp = "20231115-061320";
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // A real store holding enough text to span many pages.
 void writeLargeStore(const fs::path& file) {
@@ -221,6 +265,22 @@ TEST_F(SqliteStore, ReopeningKeepsEveryValueAndItsType) {
   EXPECT_FALSE(store->hasKey("gone"));
   for (const std::string& text : kAwkwardTexts) EXPECT_EQ(store->getString("text:" + text, "x"), text);
   EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SqliteStore, ATransactionReachesTheFileWhenItsOutermostScopeEnds) {
+  auto store = open();
+  store->setInt("before", 1);
+  {
+    PreferencesTransaction outer(*store);
+    store->setInt("a", 1);
+    {
+      PreferencesTransaction inner(*store);
+      store->setString("b", "two");
+    }
+    EXPECT_EQ(testing_support::storeRows(file_), (std::map<std::string, std::string>{{"before", "int:1"}}));
+  }
+  EXPECT_EQ(testing_support::storeRows(file_),
+            (std::map<std::string, std::string>{{"a", "int:1"}, {"b", "text:two"}, {"before", "int:1"}}));
 }
 
 TEST_F(SqliteStore, DeleteAllIsKeptAcrossReopen) {

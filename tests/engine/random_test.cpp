@@ -109,5 +109,11 @@ TEST(HashString, MatchesFnv1a64) {
   for (const Case& c : cases) EXPECT_EQ(hashString(c.text), c.hash) << c.text;
 }
 
+TEST(Random, EntropySeedsDifferFromCallToCall) {
+  const std::uint64_t first = entropySeed();
+  EXPECT_NE(entropySeed(), first);
+  EXPECT_NE(Random(entropySeed()).guid(), Random(entropySeed()).guid());
+}
+
 }  // namespace
 }  // namespace engine

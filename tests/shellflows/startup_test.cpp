@@ -2,11 +2,19 @@
 #include <regex>
 
 #include "engine/json.h"
+#include "engine/log.h"
 #include "game_fixture.h"
+#include "recording_store.h"
 
 namespace {
 
 class Startup : public GameFixture {};
+
+const char* const kFirstRunKeys[] = {
+    "InitState",          "LevelsState",     "AchievementsState", "AchievementsIsNew", "LevelTipsState",
+    "NoAchievementsRead", "IsStory01Played", "IsStory02Played",   "IsStory03Played",   "IsHelpPlayed",
+    "IsXunZhangGet",      "TiLiNum",         "LifeTime",          "QianDaoLastTime",   "UserId",
+};
 
 TEST_F(Startup, LogoLoadingScreenMenuTimeline) {
   startGame();
@@ -91,6 +99,35 @@ TEST_F(Startup, ClearCacheStartsAsAFirstRun) {
   EXPECT_EQ(prefs().getString("QianDaoLastTime"), std::to_string(engine::fromLocal({2027, 1, 2, 9, 0, 0})));
 }
 
+// A process killed at any moment of a start finds the store as it was before
+// or with the whole first run (after a wipe, too): the start makes one commit.
+TEST_F(Startup, TheFirstRunReachesTheStoreInOneCommit) {
+  const RecordingStore::Values progress = {{"InitState", 1}, {"IsXunZhangGet", 0}, {"TiLiNum", 37}};
+  struct Case {
+    bool clearCache;
+    RecordingStore::Values before;
+  };
+  engine::LogRecorder quiet;
+  for (const Case& c :
+       {Case{false, {}}, Case{false, {{"InitState", 1}, {"TiLiNum", 37}}}, Case{true, progress}}) {
+    app::Options o = options();
+    o.clearCache = c.clearCache;
+    stopGame();
+    session_ = std::make_unique<app::GameSession>(o, true);
+    auto recording = std::make_unique<RecordingStore>(c.before);
+    const RecordingStore& store = *recording;
+    session_->engine().setPreferences(std::move(recording));
+    session_->start();
+    wait(3);
+    ASSERT_EQ(store.commits().size(), 2u) << "clear cache " << c.clearCache;
+    EXPECT_EQ(store.commits()[0].values, c.before);
+    const RecordingStore::Values& after = store.commits()[1].values;
+    for (const char* key : kFirstRunKeys) EXPECT_EQ(after.count(key), 1u) << key;
+    EXPECT_EQ(after.at("TiLiNum"), RecordingStore::Value(50));
+    EXPECT_EQ(after.size(), std::size(kFirstRunKeys));
+  }
+}
+
 TEST_F(Startup, UnreadableDictionaryIsKeptAsideAndRebuilt) {
   startGame();
   data().setLevelState(3, 1);
@@ -101,6 +138,19 @@ TEST_F(Startup, UnreadableDictionaryIsKeptAsideAndRebuilt) {
   EXPECT_TRUE(engine::parseJson(prefs().getString("LevelsState")));
   EXPECT_TRUE(printed("warning: saved \"LevelsState\" could not be read"));
   EXPECT_EQ(data().getAchievementsIsNew("zhaokouzhao_1"), 0);  // the other dictionaries are untouched
+}
+
+TEST_F(Startup, EveryUnreadableDictionaryKeepsItsOwnNumberedCopy) {
+  startGame();
+  const std::vector<std::string> unreadable = {"[1,", "{\"a\":", "not json"};
+  for (const std::string& text : unreadable) {
+    prefs().setString("LevelsState", text);
+    EXPECT_EQ(data().getLevelState(1), 1);
+  }
+  EXPECT_EQ(prefs().getString("LevelsState.unreadable"), unreadable[0]);
+  EXPECT_EQ(prefs().getString("LevelsState.unreadable-1"), unreadable[1]);
+  EXPECT_EQ(prefs().getString("LevelsState.unreadable-2"), unreadable[2]);
+  EXPECT_TRUE(printed("kept it as \"LevelsState.unreadable-2\""));
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ struct Options {
   bool noSound = false;
   bool showFps = false;  // the frame-rate readout in every scene
   bool help = false;
-  // Driver only.
+  // Of every random draw: 1 or --seed for the driver; for the window drawn
+  // from the operating system's entropy, so that every install differs.
   std::uint64_t seed = 1;
+  // Driver only.
   std::optional<std::string> start;  // "YYYY-MM-DD HH:MM:SS" local time
   std::string script;
 };

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -11,7 +12,9 @@ constexpr const char* kPreferencesFileName = "prefs.sqlite3";
 
 // `override` when given, else $XDG_DATA_HOME/velmora (when set to an absolute
 // path), else $HOME/.local/share/velmora. Creates the folder; when that fails
-// an error is logged and the path is returned anyway (stores then fall back).
-std::filesystem::path dataDirectory(const std::optional<std::filesystem::path>& override);
+// the path is returned anyway (stores then fall back) and the reason goes to
+// `problem` when given, else to the log as an error.
+std::filesystem::path dataDirectory(const std::optional<std::filesystem::path>& override,
+                                    std::string* problem = nullptr);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Typed key-value preferences (32-bit ints and texts): the store interface,
-// an in-memory store, and the SQLite store the game keeps in its data folder.
+// its transactions, an in-memory store, and the SQLite store the game keeps in
+// its data folder.
 #pragma once
 
 #include <ctime>
@@ -8,8 +9,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -31,10 +34,53 @@ class PreferencesStore {
   virtual void deleteKey(const std::string& key) = 0;
   virtual void deleteAll() = 0;
 
- protected:
   // The value when `key` holds one of that type, else nothing.
   virtual std::optional<int> findInt(const std::string& key) = 0;
   virtual std::optional<std::string> findString(const std::string& key) = 0;
+
+  // Why writes are not kept beyond this run; empty while they are.
+  const std::string& unsavedReason() const { return unsavedReason_; }
+  // Writes are no longer kept: the first call logs `reason` as an error and
+  // tells the listener; later calls change nothing.
+  void markUnsaved(const std::string& reason);
+  // Hears the reason once, when writes stop being kept; at once when they
+  // already are not.
+  void setUnsavedListener(std::function<void(const std::string& reason)> listener);
+
+  // Logs `message` as a warning unless this store logged it before: a damaged
+  // value is read again and again but reported once.
+  void warnOnce(const std::string& message);
+
+ protected:
+  // The outermost PreferencesTransaction begins and ends the store's
+  // transaction; `commit` is false when its writes are to be undone.
+  virtual void beginTransaction() = 0;
+  virtual void endTransaction(bool commit) = 0;
+  bool inTransaction() const { return transactionDepth_ > 0; }
+
+ private:
+  friend class PreferencesTransaction;
+  int transactionDepth_ = 0;
+  bool transactionFailed_ = false;  // an inner scope was left by an exception
+  std::string unsavedReason_;
+  std::function<void(const std::string&)> unsavedListener_;
+  std::set<std::string, std::less<>> warned_;
+};
+
+// Groups the writes made while it lives into one commit: they reach the store
+// together or not at all, also when the process is killed in between. Scopes
+// nest; only the outermost one commits. A scope left by an exception undoes
+// the whole transaction.
+class PreferencesTransaction {
+ public:
+  explicit PreferencesTransaction(PreferencesStore& store);
+  ~PreferencesTransaction();
+  PreferencesTransaction(const PreferencesTransaction&) = delete;
+  PreferencesTransaction& operator=(const PreferencesTransaction&) = delete;
+
+ private:
+  PreferencesStore& store_;
+  int uncaught_;
 };
 
 inline int PreferencesStore::getInt(const std::string& key, int fallback) {
@@ -52,22 +98,31 @@ class MemoryPreferences final : public PreferencesStore {
   bool hasKey(const std::string& key) override;
   void deleteKey(const std::string& key) override;
   void deleteAll() override;
-
- protected:
   std::optional<int> findInt(const std::string& key) override;
   std::optional<std::string> findString(const std::string& key) override;
 
+ protected:
+  void beginTransaction() override;
+  void endTransaction(bool commit) override;
+
  private:
-  std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+  using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+  Values values_;
+  Values beforeTransaction_;
 };
 
 struct SqliteConnection;  // defined by the SQLite store's source
+struct SqliteWrite;
 
-// Every write is on disk when it returns. A damaged file found on open is
-// renamed to "<file>.damaged-YYYYMMDD-HHMMSS" (local time, "-N" added when
-// taken) with one warning, and a fresh store replaces it. When no file can be
-// used at all, an error is logged and the store lives in memory only.
-// Failed writes are logged as errors; nothing here throws.
+// Every write outside a transaction, and every transaction, is on disk when
+// it returns. A damaged file found on open is renamed to
+// "<file>.damaged-YYYYMMDD-HHMMSS" (local time, "-N" added when taken) with
+// one warning, and a fresh store replaces it; damaged rows (of unknown kind,
+// or an int beyond 32 bits) get one warning each and read as missing. A file
+// that can be read but not written is read into memory; when a write fails
+// later, what the file held and the writes since move into memory. Either way
+// the store is marked unsaved and the file is not written again. Nothing here
+// throws.
 class SqlitePreferences final : public PreferencesStore {
  public:
   // `now` stamps the name of a damaged file; the system clock when empty.
@@ -75,7 +130,7 @@ class SqlitePreferences final : public PreferencesStore {
   ~SqlitePreferences() override;
 
   const std::filesystem::path& file() const { return file_; }
-  // False when the store fell back to memory and nothing will be kept.
+  // False when the store lives in memory and nothing more will be kept.
   bool persistent() const { return persistent_; }
 
   void setInt(const std::string& key, int value) override;
@@ -83,15 +138,21 @@ class SqlitePreferences final : public PreferencesStore {
   bool hasKey(const std::string& key) override;
   void deleteKey(const std::string& key) override;
   void deleteAll() override;
-
- protected:
   std::optional<int> findInt(const std::string& key) override;
   std::optional<std::string> findString(const std::string& key) override;
 
+ protected:
+  void beginTransaction() override;
+  void endTransaction(bool commit) override;
+
  private:
+  void write(const SqliteWrite& change);
+  void moveIntoMemory(const std::string& reason, bool pending);
+
   std::filesystem::path file_;
   std::unique_ptr<SqliteConnection> db_;
   bool persistent_ = false;
+  std::vector<SqliteWrite> pending_;  // the writes of the open transaction, to replay in memory
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ class Random {
   std::mt19937_64 generator_;
 };
 
+// A seed from the operating system's entropy: another one on every call.
+std::uint64_t entropySeed();
+
 // FNV-1a 64-bit hash of the bytes; the same on every run and machine.
 std::uint64_t hashString(std::string_view text);
 

@@ -1,9 +1,12 @@
 // Prefs: every saved key of the game, one static property per key, over the
 // engine's preferences store. Booleans are stored as 1/0 and read true only
-// when exactly 1; missing integers read 0 and missing texts read empty.
+// when exactly 1; missing integers read 0 and missing texts read empty. A key
+// holding the other type reads the same way, with one warning.
 #pragma once
 
 #include <string>
+
+#include "engine/preferences.h"
 
 class BoolPref {
  public:
@@ -59,4 +62,15 @@ struct Prefs {
 
   static bool hasKey(const std::string& key);
   static void deleteAll();
+  // Logs a warning about a damaged saved value, once per run.
+  static void reportDamage(const std::string& message);
+
+  // The writes made while it lives reach the store in one commit.
+  class Transaction {
+   public:
+    Transaction();
+
+   private:
+    engine::PreferencesTransaction scope_;
+  };
 };

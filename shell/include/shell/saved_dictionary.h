@@ -1,6 +1,7 @@
 // The saved JSON dictionaries of text to integer: compact, in insertion order.
-// A stored text that cannot be read is kept under "<key>.unreadable", logged,
-// and the dictionary is rebuilt from its first-run values.
+// A stored text that cannot be read is kept under "<key>.unreadable" (numbered
+// "-1", "-2", ... when taken), logged, and the dictionary is rebuilt from its
+// first-run values. Entries that are not 32-bit integers read as 0, said once.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,7 @@ class SavedDictionary {
   // The whole dictionary; an empty or missing text reads as empty.
   engine::OrderedJson read() const;
   void write(const engine::OrderedJson& dictionary) const;
-  // The entry's integer, 0 when missing or not an integer.
+  // The entry's integer, 0 when missing or not a 32-bit integer.
   int get(const std::string& entry) const;
   void set(const std::string& entry, int value) const;
 

@@ -1,0 +1,19 @@
+// The game's three text tables, read from the resources and checked as
+// strictly as the settings: when one is not a list of whole records, a
+// FatalError names the file and the entry.
+#pragma once
+
+#include <string>
+
+#include "engine/resources.h"
+
+// The level table "LevelScenes": each entry an `Index` (the level number in
+// decimal digits, no leading 0), a `SceneName` with a level key after its
+// first "_", and a `Name`.
+std::string loadLevelScenesTable(const engine::Resources& resources);
+// The achievement table "Achievements": each entry an `Index` that is not
+// empty, the texts `Type`, `TipURL` and `Content`, and `isNew` true or false.
+std::string loadAchievementsTable(const engine::Resources& resources);
+// A string table such as "textChinese": each entry a `level` key that is not
+// empty and a `tip` text.
+std::string loadStringTable(const engine::Resources& resources, const std::string& name);

@@ -1,0 +1,112 @@
+// The three text tables are read whole or not at all: every damaged one is a
+// fatal error that names its file and the entry at fault.
+#include "shell/tables.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/expect_fatal.h"
+#include "engine/resources.h"
+#include "engine/store_files.h"
+#include "engine/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kResources = VELMORA_SOURCE_DIR "/assets/resources";
+
+std::string loadBy(const char* table, const engine::Resources& resources) {
+  const std::string name = table;
+  if (name == "LevelScenes") return loadLevelScenesTable(resources);
+  if (name == "Achievements") return loadAchievementsTable(resources);
+  return loadStringTable(resources, name);
+}
+
+TEST(Tables, TheGamesOwnTablesAreSound) {
+  const engine::Resources resources(kResources);
+  for (const char* table : {"LevelScenes", "Achievements", "textChinese"}) {
+    EXPECT_EQ(loadBy(table, resources),
+              testing_support::readBytes(kResources / (std::string(table) + ".json")));
+  }
+}
+
+struct BadTable {
+  const char* name;
+  const char* table;
+  const char* text;                  // none: the file is missing
+  std::vector<std::string> message;  // fragments after the file's path
+};
+
+void PrintTo(const BadTable& c, std::ostream* os) { *os << c.name; }
+
+class BadTables : public ::testing::TestWithParam<BadTable> {};
+
+TEST_P(BadTables, AreAFatalErrorNamingTheFileAndTheEntry) {
+  testing_support::TempDir dir;
+  const BadTable& bad = GetParam();
+  const fs::path file = dir.path() / (std::string(bad.table) + ".json");
+  if (bad.text != nullptr) dir.write(file.filename(), bad.text);
+  std::vector<std::string> fragments{file.string()};
+  fragments.insert(fragments.end(), bad.message.begin(), bad.message.end());
+  testing_support::expectFatal([&] { loadBy(bad.table, engine::Resources(dir.path())); }, fragments);
+}
+
+const BadTable kBadTables[] = {
+    {"Truncated",
+     "LevelScenes",
+     R"([{"Index":"1","SceneName":"Level_a","Name":"A"},{"Ind)",
+     {"invalid JSON"}},
+    {"NotAList", "Achievements", R"({"Index":"a_1"})", {"must be a JSON list of records"}},
+    {"EmptyList", "textChinese", "[]", {"with one at least"}},
+    {"EntryNotARecord",
+     "textChinese",
+     R"([{"level":"notice","tip":"x"},"notice"])",
+     {": entry 2 must be a record, not \"notice\""}},
+    {"MissingMember",
+     "LevelScenes",
+     R"([{"Index":"1","SceneName":"Level_a","Name":"A"},{"Index":"2","Name":"B"}])",
+     {": entry 2 (Index \"2\"): SceneName is missing"}},
+    {"NumberForText",
+     "LevelScenes",
+     R"([{"Index":1,"SceneName":"Level_a","Name":"A"}])",
+     {": entry 1: Index must be a level number", "not 1"}},
+    {"LevelNumberWithALeadingZero",
+     "LevelScenes",
+     R"([{"Index":"07","SceneName":"Level_a","Name":"A"}])",
+     {": entry 1 (Index \"07\"): Index must be a level number in decimal digits without a leading 0"}},
+    {"SceneNameWithoutLevelKey",
+     "LevelScenes",
+     R"([{"Index":"1","SceneName":"Levela","Name":"A"}])",
+     {": entry 1 (Index \"1\"): SceneName must be a scene name with a level key after its first \"_\""}},
+    {"NameOfTheWrongType",
+     "LevelScenes",
+     R"([{"Index":"1","SceneName":"Level_a","Name":null}])",
+     {"(Index \"1\"): Name must be a text, not null"}},
+    {"AchievementWithoutKey",
+     "Achievements",
+     R"([{"Index":"","Type":"0","TipURL":"ui://x","Content":"c","isNew":false}])",
+     {": entry 1: Index must be a text that is not empty"}},
+    {"IsNewAsText",
+     "Achievements",
+     R"([{"Index":"a_1","Type":"1","TipURL":"ui://x","Content":"c","isNew":"false"}])",
+     {"(Index \"a_1\"): isNew must be true or false, not \"false\""}},
+    {"ContentMissing",
+     "Achievements",
+     R"([{"Index":"a_1","Type":"1","TipURL":"ui://x","isNew":false}])",
+     {"(Index \"a_1\"): Content is missing"}},
+    {"TipAsNumber",
+     "textChinese",
+     R"([{"level":"notice","tip":"x"},{"level":"a_1","tip":3}])",
+     {": entry 2 (level \"a_1\"): tip must be a text, not 3"}},
+    {"MissingTable", "textChinese", nullptr, {"missing file"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadTables, ::testing::ValuesIn(kBadTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
