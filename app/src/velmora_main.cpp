@@ -37,9 +37,7 @@ int main(int argc, char** argv) {
     preferences.setUnsavedListener([&window](const std::string& reason) {
       desktop::showWarningBox(window->sdlWindow(), "Velmora",
                               "Your progress cannot be saved: " + reason +
-                                  ".
-
-You can go on playing, but nothing of this run will be kept.");
+                                  ".\n\nYou can go on playing, but nothing of this run will be kept.");
     });
     struct ListenerRemoval {
       engine::PreferencesStore& store;
