@@ -63,7 +63,8 @@ class MemoryPreferences final : public PreferencesStore {
 
 struct SqliteConnection;  // defined by the SQLite store's source
 
-// Every write is on disk when it returns. A damaged file found on open is
+// Every write survives a killed process once it returns (a power cut may lose
+// the last few, never the file). A damaged file found on open is
 // renamed to "<file>.damaged-YYYYMMDD-HHMMSS" (local time, "-N" added when
 // taken) with one warning, and a fresh store replaces it. When no file can be
 // used at all, an error is logged and the store lives in memory only.

@@ -1,6 +1,7 @@
 // The saved JSON dictionaries of text to integer: compact, in insertion order.
 // A stored text that cannot be read is kept under "<key>.unreadable", logged,
-// and the dictionary is rebuilt from its first-run values.
+// and the dictionary is rebuilt from its first-run values. The stored text is
+// read on every call but parsed again only when it differs from the last one.
 #pragma once
 
 #include <functional>
@@ -25,6 +26,13 @@ class SavedDictionary {
   static std::string serialize(const engine::OrderedJson& dictionary);
 
  private:
+  // The parsed dictionary of the stored text; valid until the next call.
+  const engine::OrderedJson& current() const;
+  void remember(std::string text, engine::OrderedJson dictionary) const;
+
   std::string key_;
   Rebuild rebuild_;
+  mutable bool remembered_ = false;
+  mutable std::string text_;
+  mutable engine::OrderedJson dictionary_;
 };
