@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
     session.engine().audio().setBackend(
         std::make_unique<desktop::SdlMixerAudioBackend>(options->assetsDir / "sounds"));
     session.start();
-    window->run(ui::Root::instance(), [&] { session.engine().tick(); });
+    engine::Engine& engine = session.engine();
+    window->run(
+        ui::Root::instance(), [&] { engine.tick(); },
+        [&] { return engine.nextWorkTime() - engine.clock().now(); });
   } catch (const engine::FatalError& fatal) {
     std::fprintf(stderr, "velmora: %s\n", fatal.what());
     return 1;
