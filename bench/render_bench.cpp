@@ -61,6 +61,7 @@ struct Stage {
     for (const Canvas::DrawnQuad& q : quads) {
       SDL_RenderSetClipRect(r, q.clipped ? &q.clip : nullptr);
       if (q.texture == nullptr) {
+        SDL_SetRenderDrawBlendMode(r, q.fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, q.fill.r, q.fill.g, q.fill.b, q.fill.a);
         SDL_RenderFillRect(r, &q.copy);
       } else if (q.copied) {

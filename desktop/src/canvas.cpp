@@ -170,8 +170,11 @@ void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
   quad.fill = fill;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
+  // An opaque fill replaces the pixels, which the software renderer does far faster than blending.
+  SDL_SetRenderDrawBlendMode(renderer_, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
   SDL_RenderFillRect(renderer_, &quad.copy);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (recorded_ != nullptr) recorded_->push_back(quad);
 }
 
