@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# What the game window costs, side by side for each build, on a virtual
+# display with SDL's software renderer and no GL: the share of one core the
+# main menu uses standing still, then in level LEVEL (entered with the mouse,
+# standing still and while panning through its three panels), and the peak
+# memory (resident set) over the run.
+#   bench/window_cost.sh BUILD_DIR [OTHER_BUILD_DIR] [LEVEL] [SECONDS]
+# Needs xdotool.
+set -euo pipefail
+build=$(realpath "$1")
+other=${2:+$(realpath "$2")}
+level=${3:-13}
+seconds=${4:-10}
+work=$(mktemp -d)
+display=:$((300 + RANDOM % 200))
+Xvfb "$display" -screen 0 1136x640x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1
+export DISPLAY=$display SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+
+cpuTicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Share of one core that process $1 uses over $2 seconds.
+coreShare() {
+  local before after
+  before=$(cpuTicks "$1")
+  sleep "$2"
+  after=$(cpuTicks "$1")
+  echo "scale=3; ($after - $before) / $(getconf CLK_TCK) / $2" | bc
+}
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+printf '%-40s %10s %10s %10s %10s\n' build "menu core" "room core" "panning" "peak MB"
+for b in "$build" ${other:+"$other"}; do
+  "$b/app/velmora" --data-dir "$work/data-$RANDOM" --open-all-levels >/dev/null 2>&1 &
+  game=$!
+  sleep 4
+  menu=$(coreShare $game "$seconds")
+  click 567 347 && sleep 0.8 && click 357 305 && sleep 0.8  # start, first chapter
+  click $((337 + 170 * ((level - 1) % 5))) $((148 + 124 * ((level - 1) / 5)))
+  sleep 4
+  room=$(coreShare $game "$seconds")
+  before=$(cpuTicks $game)
+  for arrow in 1105 1105 30 30; do click $arrow 320 && sleep 1; done
+  after=$(cpuTicks $game)
+  panning=$(echo "scale=3; ($after - $before) / $(getconf CLK_TCK) / 4" | bc)
+  peak=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game/status")
+  kill $game
+  wait $game 2>/dev/null || true
+  printf '%-40s %10s %10s %10s %10s\n' "$b" "$menu" "$room" "$panning" "$peak"
+done
