@@ -12,12 +12,7 @@ other=${2:+$(realpath "$2")}
 rounds=${3:-10}
 shift $(($# < 3 ? $# : 3))
 probe="$build/bench/libvelmora_startup_probe.so"
-work=$(mktemp -d)
-display=:$((300 + RANDOM % 200))
-Xvfb "$display" -screen 0 1136x640x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+source "$(dirname "$0")/virtual_display.sh"
 
 builds=("$build")
 [ -n "$other" ] && builds+=("$other")

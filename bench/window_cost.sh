@@ -11,12 +11,7 @@ build=$(realpath "$1")
 other=${2:+$(realpath "$2")}
 level=${3:-13}
 seconds=${4:-10}
-work=$(mktemp -d)
-display=:$((300 + RANDOM % 200))
-Xvfb "$display" -screen 0 1136x640x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+source "$(dirname "$0")/virtual_display.sh"
 export DISPLAY=$display SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 
 cpuTicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
