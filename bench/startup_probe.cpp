@@ -1,11 +1,17 @@
-/* Preloaded into the game window by startup.sh: notes the wall-clock time of
- * each start-up step it can see from outside (libraries loaded, window
- * opened, first font opened, preferences opened, audio device opened, first
- * frame presented), appends them to $VELMORA_PROBE_OUT as one line of
- * "step=microseconds" since $VELMORA_PROBE_T0 (microseconds, taken just before
- * exec), and ends the process after the first frame. Works on any build.
- * The first call of each watched function counts. */
+/* Preloaded into the game window by the window benchmarks; works on any build.
+ * Start-up (startup.sh): notes the wall-clock time of each start-up step it
+ * can see from outside (libraries loaded, window opened, first font opened,
+ * preferences opened, audio device opened, first frame presented), appends
+ * them to $VELMORA_PROBE_OUT as one line of "step=microseconds" since
+ * $VELMORA_PROBE_T0 (microseconds, taken just before exec), and ends the
+ * process after the first frame. The first call of each watched function
+ * counts.
+ * Frames (window_cost.sh, with $VELMORA_PROBE_FRAMES set): the game runs on;
+ * SIGUSR1 starts counting the frames and the time from each clear to its
+ * present, SIGTERM appends "frames=N draw_ms=M" to $VELMORA_PROBE_OUT and
+ * ends the process. */
 #include <dlfcn.h>
+#include <signal.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -35,10 +41,36 @@ void noteOnce(const char* step, int* done) {
   note(step);
 }
 
+bool countingFrames = false;
+volatile sig_atomic_t counting = 0;
+long frames = 0;
+double drawing = 0;  // microseconds
+double clearedAt = 0;
+
+void startCounting(int) {
+  frames = 0;
+  drawing = 0;
+  counting = 1;
+}
+
+void reportFrames(int) {
+  const char* out = std::getenv("VELMORA_PROBE_OUT");
+  if (std::FILE* file = out ? std::fopen(out, "a") : nullptr) {
+    std::fprintf(file, "frames=%ld draw_ms=%.3f\n", frames, frames > 0 ? drawing / frames / 1000 : 0.0);
+    std::fclose(file);
+  }
+  _exit(0);
+}
+
 __attribute__((constructor)) void loaded() {
   const char* start = std::getenv("VELMORA_PROBE_T0");
   t0 = start ? std::atof(start) : nowMicroseconds();
   note("loaded");
+  countingFrames = std::getenv("VELMORA_PROBE_FRAMES") != nullptr;
+  if (countingFrames) {
+    signal(SIGUSR1, startCounting);
+    signal(SIGTERM, reportFrames);
+  }
 }
 
 template <class F>
@@ -103,8 +135,20 @@ int Mix_OpenAudio(int frequency, unsigned short format, int channels, int chunk)
   return result;
 }
 
+int SDL_RenderClear(void* renderer) {
+  clearedAt = nowMicroseconds();
+  return next<int (*)(void*)>("SDL_RenderClear")(renderer);
+}
+
 void SDL_RenderPresent(void* renderer) {
   next<void (*)(void*)>("SDL_RenderPresent")(renderer);
+  if (countingFrames) {
+    if (counting) {
+      ++frames;
+      drawing += nowMicroseconds() - clearedAt;
+    }
+    return;
+  }
   note("first_frame");
   const char* out = std::getenv("VELMORA_PROBE_OUT");
   std::FILE* file = out ? std::fopen(out, "a") : stderr;

@@ -2,8 +2,9 @@
 # What the game window costs, side by side for each build, on a virtual
 # display with SDL's software renderer and no GL: the share of one core the
 # main menu uses standing still, then in level LEVEL (entered with the mouse,
-# standing still and while panning through its three panels), and the peak
-# memory (resident set) over the run.
+# standing still and while panning through its three panels), the frames
+# drawn while panning and the mean milliseconds from clearing to presenting
+# one (through the preloaded probe), and the peak memory (resident set).
 #   bench/window_cost.sh BUILD_DIR [OTHER_BUILD_DIR] [LEVEL] [SECONDS]
 # Needs xdotool.
 set -euo pipefail
@@ -25,9 +26,12 @@ coreShare() {
 }
 click() { xdotool mousemove "$1" "$2" click 1; }
 
-printf '%-40s %10s %10s %10s %10s\n' build "menu core" "room core" "panning" "peak MB"
+probe="$build/bench/libvelmora_startup_probe.so"
+printf '%-40s %10s %10s %10s %8s %9s %8s\n' build "menu core" "room core" "panning" frames "frame ms" "peak MB"
 for b in "$build" ${other:+"$other"}; do
-  "$b/app/velmora" --data-dir "$work/data-$RANDOM" --open-all-levels >/dev/null 2>&1 &
+  frames="$work/frames-$RANDOM"
+  LD_PRELOAD=$probe VELMORA_PROBE_FRAMES=1 VELMORA_PROBE_OUT=$frames \
+    "$b/app/velmora" --data-dir "$work/data-$RANDOM" --open-all-levels >/dev/null 2>&1 &
   game=$!
   sleep 4
   menu=$(coreShare $game "$seconds")
@@ -36,11 +40,13 @@ for b in "$build" ${other:+"$other"}; do
   sleep 4
   room=$(coreShare $game "$seconds")
   before=$(cpuTicks $game)
+  kill -USR1 $game
   for arrow in 1105 1105 30 30; do click $arrow 320 && sleep 1; done
   after=$(cpuTicks $game)
   panning=$(echo "scale=3; ($after - $before) / $(getconf CLK_TCK) / 4" | bc)
   peak=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game/status")
   kill $game
   wait $game 2>/dev/null || true
-  printf '%-40s %10s %10s %10s %10s\n' "$b" "$menu" "$room" "$panning" "$peak"
+  read -r count draw <<<"$(sed 's/[a-z_]*=//g' "$frames")"
+  printf '%-40s %10s %10s %10s %8s %9s %8s\n' "$b" "$menu" "$room" "$panning" "$count" "$draw" "$peak"
 done

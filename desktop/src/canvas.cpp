@@ -246,8 +246,10 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   if (text.empty() || state_.alpha <= 0) return;
   const float scale = pixelScale();
   if (scale <= 0) return;
-  // Text may run past its box; far outside the view it is not even rendered.
-  if (!visible({box.x - box.w - 1, box.y - box.h - 1, 3 * box.w + 2, 3 * box.h + 2})) return;
+  // Text may run past its box, though not by more than a font size per byte;
+  // further outside the view it is not even rendered.
+  const float reach = std::max({box.w, box.h, static_cast<float>(text.size()) * static_cast<float>(style.pixelSize)});
+  if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return;
   TextStyle pixels = style;
   pixels.pixelSize = std::max(1, static_cast<int>(std::lround(style.pixelSize * scale)));
   pixels.lineSpacing = style.lineSpacing * scale;

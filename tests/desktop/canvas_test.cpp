@@ -93,6 +93,17 @@ TEST_F(CanvasTest, NothingOutsideTheOutputOrTheClipIsDrawn) {
   EXPECT_EQ(drawn[0].copy.x, 178) << "the picture starts two pixels before the shape, for its soft edge";
 }
 
+TEST_F(CanvasTest, TextFarOutsideTheOutputIsNotRendered) {
+  TextStyle style;
+  style.pixelSize = 12;
+  const auto drawn = frame([&] {
+    canvas.text("far", style, {400, 10, 30, 20}, ui::VAlign::Top, false);   // right of the output
+    canvas.text("near", style, {190, 10, 30, 20}, ui::VAlign::Top, false);  // runs into it
+  });
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].copy.x, 190);
+}
+
 TEST_F(CanvasTest, AnUprightPlainRectIsFilledWithoutAPicture) {
   Shape plain;
   plain.box = {20, 20, 50, 40};
