@@ -14,6 +14,10 @@ constexpr std::int64_t kTextureLifetimeFrames = 300;
 // Shape pictures kept beyond the ones drawn in the current frame.
 constexpr std::size_t kShapeBudgetBytes = 24u << 20;
 
+std::size_t bytesOf(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
 std::string colorKey(ui::Color c) {
   return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
          std::to_string(c.a);
@@ -148,7 +152,7 @@ void Canvas::shape(const Shape& shape) {
       entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.get()));
       entry.width = picture->w;
       entry.height = picture->h;
-      shapeBytes_ += static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
+      shapeBytes_ += bytesOf(entry.width, entry.height);
     }
     found = shapes_.emplace(look, std::move(entry)).first;
   }
@@ -313,7 +317,7 @@ void Canvas::endFrame() {
   std::erase_if(textures_, old);
   for (auto it = shapes_.begin(); it != shapes_.end();) {
     if (old(*it)) {
-      shapeBytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
+      shapeBytes_ -= bytesOf(it->second.width, it->second.height);
       it = shapes_.erase(it);
     } else {
       ++it;
@@ -330,7 +334,7 @@ void Canvas::evictShapesOverBudget() {
             [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
   for (auto it : unused) {
     if (shapeBytes_ <= kShapeBudgetBytes) break;
-    shapeBytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
+    shapeBytes_ -= bytesOf(it->second.width, it->second.height);
     shapes_.erase(it);
   }
 }
