@@ -10,9 +10,9 @@
 namespace desktop {
 namespace {
 
-constexpr std::int64_t kTextureLifetimeFrames = 300;
+constexpr std::int64_t kTextureLifetimeFrames = 120;
 // Shape pictures kept beyond the ones drawn in the current frame.
-constexpr std::size_t kShapeBudgetBytes = 24u << 20;
+constexpr std::size_t kShapeBudgetBytes = 12u << 20;
 
 std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
