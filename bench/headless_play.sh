@@ -26,7 +26,7 @@ replay() {
   local game
   game=$(tail -n 1 "$work/out" | cut -d' ' -f1)
   read -r wall user sys peak <"$work/time"
-  echo "$game $wall $(echo "$user + $sys" | bc) $peak"
+  echo "$game $wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') $peak"
 }
 
 builds=("$build")

@@ -6,6 +6,7 @@
 # and the first frame is presented, in milliseconds after exec. Extra options
 # (--no-sound) go to the game.
 #   bench/startup.sh BUILD_DIR [OTHER_BUILD_DIR] [ROUNDS] [GAME OPTIONS...]
+# Needs Xvfb.
 set -euo pipefail
 build=$(realpath "$1")
 other=${2:+$(realpath "$2")}

@@ -6,7 +6,7 @@
 # drawn while panning and the mean milliseconds from clearing to presenting
 # one (through the preloaded probe), and the peak memory (resident set).
 #   bench/window_cost.sh BUILD_DIR [OTHER_BUILD_DIR] [LEVEL] [SECONDS]
-# Needs xdotool.
+# Needs Xvfb and xdotool.
 set -euo pipefail
 build=$(realpath "$1")
 other=${2:+$(realpath "$2")}
@@ -16,13 +16,14 @@ source "$(dirname "$0")/virtual_display.sh"
 export DISPLAY=$display SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 
 cpuTicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Share of one core that CPU ticks $1 to $2 are over $3 seconds.
+share() { awk -v a="$1" -v b="$2" -v t="$(getconf CLK_TCK)" -v s="$3" 'BEGIN { printf "%.3f", (b - a) / t / s }'; }
 # Share of one core that process $1 uses over $2 seconds.
 coreShare() {
-  local before after
+  local before
   before=$(cpuTicks "$1")
   sleep "$2"
-  after=$(cpuTicks "$1")
-  echo "scale=3; ($after - $before) / $(getconf CLK_TCK) / $2" | bc
+  share "$before" "$(cpuTicks "$1")" "$2"
 }
 click() { xdotool mousemove "$1" "$2" click 1; }
 
@@ -43,7 +44,7 @@ for b in "$build" ${other:+"$other"}; do
   kill -USR1 $game
   for arrow in 1105 1105 30 30; do click $arrow 320 && sleep 1; done
   after=$(cpuTicks $game)
-  panning=$(echo "scale=3; ($after - $before) / $(getconf CLK_TCK) / 4" | bc)
+  panning=$(share "$before" "$after" 4)
   peak=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game/status")
   kill $game
   wait $game 2>/dev/null || true
