@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up phases of the game window: each build started ROUNDS times, side by
-# side, on a virtual display with SDL's software renderer; a preloaded probe
+# side, on a virtual display with SDL's software renderer and no GL (a fresh
+# data folder each time, so every start is a first run); a preloaded probe
 # (startup_probe.cpp) notes when the libraries are loaded, the window is open,
 # the preferences and the first font are opened, the audio device is opened
 # and the first frame is presented, in milliseconds after exec. Extra options
