@@ -215,7 +215,9 @@ bool Driver::tree(const std::string& selector) {
 bool Driver::screenshot(const std::string& file) {
   ui::Root& root = ui::Root::instance();
   std::string error;
-  if (!desktop::renderToPng(root, file, static_cast<int>(root.width()), static_cast<int>(root.height()), &error)) {
+  if (!screenshots_) screenshots_ = std::make_unique<desktop::OffscreenRenderer>();
+  if (!screenshots_->renderToPng(root, file, static_cast<int>(root.width()), static_cast<int>(root.height()),
+                                 &error)) {
     return fail("screenshot failed: " + error);
   }
   print("driver: screenshot " + file);

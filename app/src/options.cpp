@@ -92,7 +92,7 @@ std::string usage(bool driver) {
       "  --platform NAME         desktop (default), android or ios (simulated host)\n"
       "  --open-all-levels       first run opens every level\n"
       "  --clear-cache           delete saved progress at start\n"
-      "  --no-sound              no sound effects\n"
+      "  --no-sound              no sound at all\n"
       "  --show-fps              show the frame rate\n"
       "  --assets DIR            the game's assets folder\n";
   if (driver) {

@@ -1,6 +1,8 @@
 // The game in a window: the entry scene on the system clock, drawn and
 // driven by the desktop host.
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,23 @@
 #include "engine/fatal_error.h"
 #include "engine/preferences.h"
 #include "ui/ui.h"
+
+namespace {
+
+// Opens the sound device on another thread, off the path to the first frame
+// (probing for a device can take a tenth of a second), and wakes the window
+// when it is ready.
+std::future<std::unique_ptr<desktop::SdlMixerAudioBackend>> openSound(std::filesystem::path soundsDir) {
+  return std::async(std::launch::async, [soundsDir = std::move(soundsDir)] {
+    auto backend = std::make_unique<desktop::SdlMixerAudioBackend>(soundsDir);
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+    return backend;
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -43,10 +62,19 @@ int main(int argc, char** argv) {
       engine::PreferencesStore& store;
       ~ListenerRemoval() { store.setUnsavedListener(nullptr); }
     } listenerRemoval{preferences};
-    session.engine().audio().setBackend(
-        std::make_unique<desktop::SdlMixerAudioBackend>(options->assetsDir / "sounds"));
+    engine::Engine& engine = session.engine();
+    // Without sound the device is not opened at all.
+    auto sound = options->noSound ? decltype(openSound({})){} : openSound(options->assetsDir / "sounds");
     session.start();
-    window->run(ui::Root::instance(), [&] { session.engine().tick(); });
+    window->run(
+        ui::Root::instance(),
+        [&] {
+          if (sound.valid() && sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            engine.audio().setBackend(sound.get());
+          engine.tick();
+        },
+        [&] { return engine.nextWorkTime() - engine.clock().now(); });
+    if (sound.valid()) sound.wait();
   } catch (const engine::FatalError& fatal) {
     std::fprintf(stderr, "velmora: %s\n", fatal.what());
     return 1;

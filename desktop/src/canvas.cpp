@@ -10,7 +10,13 @@
 namespace desktop {
 namespace {
 
-constexpr std::int64_t kTextureLifetimeFrames = 300;
+constexpr std::int64_t kTextureLifetimeFrames = 120;
+// Shape pictures kept beyond the ones drawn in the current frame.
+constexpr std::size_t kShapeBudgetBytes = 12u << 20;
+
+std::size_t bytesOf(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
 
 std::string colorKey(ui::Color c) {
   return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
@@ -57,6 +63,7 @@ SurfacePtr desaturated(SDL_Surface* surface) {
 
 Canvas::Canvas(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
 }
 
 void Canvas::save() { saved_.push_back(state_); }
@@ -107,99 +114,112 @@ SDL_Color Canvas::vertexColor(ui::Color color) const {
                    static_cast<Uint8>(std::lround(c.a * std::clamp(state_.alpha, 0.0f, 1.0f)))};
 }
 
-int Canvas::segmentsFor(const SDL_FRect& box) const {
-  const float radius = std::max(box.w, box.h) / 2 * pixelScale();
-  return std::clamp(static_cast<int>(radius * 1.5f) + 12, 24, 160);
-}
-
-void Canvas::fillTriangles(const Path& points, const std::vector<int>& indices, ui::Color color,
-                           bool fadeOddPoints) {
-  if (indices.empty()) return;
-  const SDL_Color vertex = vertexColor(color);
-  if (vertex.a == 0) return;
-  SDL_Color faded = vertex;
-  faded.a = 0;
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const bool fade = fadeOddPoints && i % 2 == 1;
-    vertices.push_back({state_.transform.apply(points[i].x, points[i].y), fade ? faded : vertex, {0, 0}});
-  }
-  // Slivers of no area make the software rasteriser draw stray lines.
-  std::vector<int> kept;
-  kept.reserve(indices.size());
-  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const SDL_FPoint a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
-                     c = vertices[indices[i + 2]].position;
-    if (std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) < 1e-3f) continue;
-    kept.insert(kept.end(), {indices[i], indices[i + 1], indices[i + 2]});
-  }
-  if (kept.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), kept.data(),
-                     static_cast<int>(kept.size()));
-}
-
-void Canvas::fillPath(const Path& path, ui::Color color) {
-  fillTriangles(path, triangulate(path), color);
-  const float scale = pixelScale();
-  if (scale <= 0) return;
-  const Strip fringe = fringePath(path, 1.0f / scale);
-  fillTriangles(fringe.points, fringe.indices, color, true);
+bool Canvas::visible(const SDL_FRect& box) const {
+  const SDL_FRect b = outputBounds(state_.transform, box);
+  const SDL_Rect& view = state_.clipped ? state_.clip : output_;
+  return b.x < static_cast<float>(view.x + view.w) && b.x + b.w > static_cast<float>(view.x) &&
+         b.y < static_cast<float>(view.y + view.h) && b.y + b.h > static_cast<float>(view.y);
 }
 
 void Canvas::clear(ui::Color color) {
+  SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
 }
 
-void Canvas::fillRect(const SDL_FRect& box, ui::Color color, float radius) {
-  fillPath(rectPath(box, radius, segmentsFor(box)), color);
+void Canvas::shape(const Shape& shape) {
+  if (state_.alpha <= 0 || (!shape.fill && !shape.line)) return;
+  Shape drawn = shape;
+  if (state_.grayed) {
+    if (drawn.fill) drawn.fill = desaturated(*drawn.fill);
+    if (drawn.line) drawn.line = desaturated(*drawn.line);
+  }
+  const Transform& t = state_.transform;
+  if (drawn.kind == ShapeKind::Rect && drawn.radius <= 0 && !drawn.line && t.axisAligned()) {
+    fillPlainRect(drawn.box, *drawn.fill);
+    return;
+  }
+  SDL_FPoint origin{0, 0};
+  const ShapeLook look = shapeLook(drawn, std::hypot(t.a, t.b), std::hypot(t.c, t.d), origin);
+  SDL_FRect area = look.area();
+  area.x += origin.x;
+  area.y += origin.y;
+  if (!visible(area)) return;
+  auto found = shapes_.find(look);
+  if (found == shapes_.end()) {
+    CachedTexture entry;
+    if (SurfacePtr picture = rasterise(look)) {
+      entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.get()));
+      entry.width = picture->w;
+      entry.height = picture->h;
+      shapeBytes_ += bytesOf(entry.width, entry.height);
+    }
+    found = shapes_.emplace(look, std::move(entry)).first;
+  }
+  found->second.lastFrame = frame_;
+  if (found->second.texture) {
+    drawQuad(found->second.texture.get(), {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
+                                           static_cast<float>(found->second.height) / look.scaleY});
+  }
 }
 
-void Canvas::strokeRect(const SDL_FRect& box, ui::Color color, float width, float radius) {
-  // The outline lies inside the box, as a frame drawn by a designer would.
-  const float inset = width / 2;
-  const SDL_FRect inner{box.x + inset, box.y + inset, box.w - width, box.h - width};
-  const Strip strip =
-      strokePath(rectPath(inner, std::max(0.0f, radius - inset), segmentsFor(box)), width, true);
-  fillTriangles(strip.points, strip.indices, color);
-}
-
-void Canvas::fillEllipse(const SDL_FRect& box, ui::Color color) {
-  fillPath(ellipsePath(box, segmentsFor(box)), color);
-}
-
-void Canvas::strokeEllipse(const SDL_FRect& box, ui::Color color, float width) {
-  const float inset = width / 2;
-  const SDL_FRect inner{box.x + inset, box.y + inset, box.w - width, box.h - width};
-  const Strip strip = strokePath(ellipsePath(inner, segmentsFor(box)), width, true);
-  fillTriangles(strip.points, strip.indices, color);
-}
-
-void Canvas::fillPolygon(const Path& points, ui::Color color) { fillPath(points, color); }
-
-void Canvas::strokePolygon(const Path& points, ui::Color color, float width, bool closed) {
-  const Strip strip = strokePath(points, width, closed);
-  fillTriangles(strip.points, strip.indices, color);
-}
-
-void Canvas::line(SDL_FPoint from, SDL_FPoint to, ui::Color color, float width) {
-  strokePolygon({from, to}, color, width, false);
+void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
+  const SDL_Color fill = vertexColor(color);
+  if (fill.a == 0 || !visible(box)) return;
+  const SDL_FRect b = outputBounds(state_.transform, box);
+  DrawnQuad quad;
+  quad.copy = {static_cast<int>(std::round(b.x)), static_cast<int>(std::round(b.y)), 0, 0};
+  quad.copy.w = static_cast<int>(std::round(b.x + b.w)) - quad.copy.x;
+  quad.copy.h = static_cast<int>(std::round(b.y + b.h)) - quad.copy.y;
+  quad.fill = fill;
+  quad.clipped = state_.clipped;
+  quad.clip = state_.clip;
+  // An opaque fill replaces the pixels, which the software renderer does far faster than blending.
+  SDL_SetRenderDrawBlendMode(renderer_, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+  SDL_RenderFillRect(renderer_, &quad.copy);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (recorded_ != nullptr) recorded_->push_back(quad);
 }
 
 void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box) {
   const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
-  if (tint.a == 0) return;
+  if (tint.a == 0 || !visible(box)) return;
   const Transform& t = state_.transform;
-  const SDL_Vertex vertices[4] = {
-      {t.apply(box.x, box.y), tint, {0, 0}},
-      {t.apply(box.x + box.w, box.y), tint, {1, 0}},
-      {t.apply(box.x + box.w, box.y + box.h), tint, {1, 1}},
-      {t.apply(box.x, box.y + box.h), tint, {0, 1}},
-  };
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+  DrawnQuad quad;
+  quad.texture = texture;
+  quad.alpha = tint.a;
+  quad.clipped = state_.clipped;
+  quad.clip = state_.clip;
+  if (t.axisAligned() && t.a > 0 && t.d > 0) {
+    // A plain blit, pixel for pixel when the texture already has the output size.
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_FPoint at = t.apply(box.x, box.y);
+    const float outWidth = box.w * t.a, outHeight = box.h * t.d;
+    quad.copied = true;
+    quad.copy = {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
+                 std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : static_cast<int>(std::lround(outWidth)),
+                 std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height
+                                                                          : static_cast<int>(std::lround(outHeight))};
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopy(renderer_, texture, nullptr, &quad.copy);
+  } else {
+    const SDL_Vertex corners[4] = {
+        {t.apply(box.x, box.y), tint, {0, 0}},
+        {t.apply(box.x + box.w, box.y), tint, {1, 0}},
+        {t.apply(box.x + box.w, box.y + box.h), tint, {1, 1}},
+        {t.apply(box.x, box.y + box.h), tint, {0, 1}},
+    };
+    std::copy(std::begin(corners), std::end(corners), quad.corners);
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, corners, 4, indices, 6);
+  }
+  if (recorded_ != nullptr) recorded_->push_back(quad);
 }
 
 void Canvas::texture(SDL_Texture* texture, const SDL_FRect& box) {
@@ -230,6 +250,10 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   if (text.empty() || state_.alpha <= 0) return;
   const float scale = pixelScale();
   if (scale <= 0) return;
+  // Text may run past its box, though not by more than a font size per byte;
+  // further outside the view it is not even rendered.
+  const float reach = std::max({box.w, box.h, static_cast<float>(text.size()) * static_cast<float>(style.pixelSize)});
+  if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return;
   TextStyle pixels = style;
   pixels.pixelSize = std::max(1, static_cast<int>(std::lround(style.pixelSize * scale)));
   pixels.lineSpacing = style.lineSpacing * scale;
@@ -287,9 +311,32 @@ bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
 
 void Canvas::endFrame() {
   ++frame_;
+  if (shapeBytes_ > kShapeBudgetBytes) evictShapesOverBudget();
   if (frame_ % 60 != 0) return;
-  std::erase_if(textures_,
-                [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; });
+  const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
+  std::erase_if(textures_, old);
+  for (auto it = shapes_.begin(); it != shapes_.end();) {
+    if (old(*it)) {
+      shapeBytes_ -= bytesOf(it->second.width, it->second.height);
+      it = shapes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Canvas::evictShapesOverBudget() {
+  std::vector<decltype(shapes_)::iterator> unused;
+  for (auto it = shapes_.begin(); it != shapes_.end(); ++it) {
+    if (it->second.lastFrame < frame_ - 1) unused.push_back(it);
+  }
+  std::sort(unused.begin(), unused.end(),
+            [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
+  for (auto it : unused) {
+    if (shapeBytes_ <= kShapeBudgetBytes) break;
+    shapeBytes_ -= bytesOf(it->second.width, it->second.height);
+    shapes_.erase(it);
+  }
 }
 
 }  // namespace desktop

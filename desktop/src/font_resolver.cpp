@@ -28,12 +28,21 @@ bool covers(FcPattern* pattern, FcChar32 codePoint) {
 
 }  // namespace
 
-FontResolver::FontResolver() : config_(FcInitLoadConfigAndFonts()) {
+FontResolver::FontResolver()
+    : loading_(std::async(std::launch::async, [] { return static_cast<void*>(FcInitLoadConfigAndFonts()); })) {
   ++liveResolvers;
-  if (config_ == nullptr) engine::logWarning("fonts: fontconfig could not load its configuration");
+}
+
+void* FontResolver::config() {
+  if (loading_.valid()) {
+    config_ = loading_.get();
+    if (config_ == nullptr) engine::logWarning("fonts: fontconfig could not load its configuration");
+  }
+  return config_;
 }
 
 FontResolver::~FontResolver() {
+  config();
   if (config_ != nullptr) FcConfigDestroy(asConfig(config_));
   if (--liveResolvers == 0) FcFini();
 }
@@ -51,7 +60,7 @@ std::optional<FontFace> FontResolver::emojiFace() {
 }
 
 std::optional<FontFace> FontResolver::match(const std::string& family, bool bold, bool emoji) {
-  if (config_ == nullptr) return std::nullopt;
+  if (config() == nullptr) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   if (!family.empty())
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

@@ -15,40 +15,58 @@ OffscreenRenderer::OffscreenRenderer() : sdl_(0), text_(ui::defaultFont()) {
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
+  tree_.reset();
+  canvas_.reset();
+  renderer_.reset();
+  picture_.reset();
   if (imageStarted_) IMG_Quit();
 }
 
-SurfacePtr OffscreenRenderer::render(const ui::Object& root, int width, int height) {
+SDL_Surface* OffscreenRenderer::draw(const ui::Object& root, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface) return nullptr;
-  {
-    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer) return nullptr;
-    text_.setDefaultFont(ui::defaultFont());
-    Canvas canvas(renderer.get(), text_);
-    canvas.clear(background_);
-    const float designWidth = root.width() > 0 ? root.width() : static_cast<float>(kDesignWidth);
-    const float designHeight = root.height() > 0 ? root.height() : static_cast<float>(kDesignHeight);
-    TreeRenderer tree(canvas);
-    tree.setImageRoot(ui::Packages::assetsRoot());
-    tree.drawInViewport(root, fitLetterbox(width, height, designWidth, designHeight).transform(),
-                        {0, 0, designWidth, designHeight});
-    SDL_RenderPresent(renderer.get());
+  if (!picture_ || picture_->w != width || picture_->h != height) {
+    tree_.reset();
+    canvas_.reset();
+    renderer_.reset();
+    picture_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!picture_) return nullptr;
+    renderer_.reset(SDL_CreateSoftwareRenderer(picture_.get()));
+    if (!renderer_) {
+      picture_.reset();
+      return nullptr;
+    }
+    canvas_ = std::make_unique<Canvas>(renderer_.get(), text_);
+    tree_ = std::make_unique<TreeRenderer>(*canvas_);
   }
-  return surface;
+  text_.setDefaultFont(ui::defaultFont());
+  tree_->setImageRoot(ui::Packages::assetsRoot());
+  canvas_->resetTransform();
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  canvas_->clear(background_);
+  const float designWidth = root.width() > 0 ? root.width() : static_cast<float>(kDesignWidth);
+  const float designHeight = root.height() > 0 ? root.height() : static_cast<float>(kDesignHeight);
+  tree_->drawInViewport(root, fitLetterbox(width, height, designWidth, designHeight).transform(),
+                        {0, 0, designWidth, designHeight});
+  SDL_RenderPresent(renderer_.get());
+  canvas_->endFrame();
+  return picture_.get();
+}
+
+SurfacePtr OffscreenRenderer::render(const ui::Object& root, int width, int height) {
+  SDL_Surface* picture = draw(root, width, height);
+  return SurfacePtr(picture != nullptr ? SDL_DuplicateSurface(picture) : nullptr);
 }
 
 bool OffscreenRenderer::renderToPng(const ui::Object& root, const std::filesystem::path& path, int width,
                                     int height, std::string* error) {
-  SurfacePtr surface = render(root, width, height);
-  if (!surface) {
+  SDL_Surface* picture = draw(root, width, height);
+  if (picture == nullptr) {
     if (error != nullptr) *error = std::string("cannot draw the screenshot: ") + SDL_GetError();
     return false;
   }
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  if (IMG_SavePNG(surface.get(), path.string().c_str()) != 0) {
+  if (IMG_SavePNG(picture, path.string().c_str()) != 0) {
     if (error != nullptr) *error = "cannot write " + path.string() + ": " + IMG_GetError();
     return false;
   }

@@ -15,6 +15,7 @@ namespace {
 
 // The colour emoji font is a bitmap font with this one size.
 constexpr int kEmojiBitmapSize = 109;
+constexpr int kAnySize = -1;  // the size part of the key of a text face
 
 int styleBits(const TextStyle& style) {
   return (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0);
@@ -102,10 +103,19 @@ TTF_Font* TextRenderer::textFont(const TextStyle& style) {
       style.bold && regular && (face->file != regular->file || face->index != regular->index);
   const int bits = styleBits(style) & ~(realBold ? TTF_STYLE_BOLD : 0);
   const int size = std::max(1, style.pixelSize);
-  const auto key = std::make_tuple(face->file, face->index, size, bits | (style.strokeWidth << 8));
+  // One open face per file and style, set to each size as it is asked for:
+  // an open face costs far more memory than a change of size.
+  const auto key = std::make_tuple(face->file, face->index, kAnySize, bits | (style.strokeWidth << 8));
   auto found = fonts_.find(key);
-  if (found != fonts_.end()) return found->second;
+  if (found != fonts_.end()) {
+    if (found->second != nullptr && sizes_[found->second] != size) {
+      TTF_SetFontSize(found->second, size);
+      sizes_[found->second] = size;
+    }
+    return found->second;
+  }
   TTF_Font* font = TTF_OpenFontIndex(face->file.c_str(), size, face->index);
+  if (font != nullptr) sizes_[font] = size;
   if (font == nullptr) {
     engine::logWarning("fonts: cannot open " + face->file + ": " + TTF_GetError());
   } else {

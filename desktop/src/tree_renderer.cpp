@@ -79,21 +79,24 @@ void TreeRenderer::drawPrimitive(const ui::Primitive& p, ui::Color tint) {
                       Transform::translation(-cx, -cy));
   }
   const SDL_FRect box{p.x, p.y, p.w, p.h};
-  const float lineWidth = p.lineColor ? std::max(p.lineWidth, 1.0f) : 0;
+  Shape shape;
+  shape.box = box;
+  if (p.fill) shape.fill = tinted(*p.fill, tint);
+  if (p.lineColor) shape.line = tinted(*p.lineColor, tint);
+  shape.lineWidth = p.lineColor ? std::max(p.lineWidth, 1.0f) : 0;
   switch (p.shape) {
     case ui::PrimitiveShape::Rect:
-      if (p.fill) canvas_.fillRect(box, tinted(*p.fill, tint), p.radius);
-      if (p.lineColor) canvas_.strokeRect(box, tinted(*p.lineColor, tint), lineWidth, p.radius);
+      shape.radius = p.radius;
+      canvas_.shape(shape);
       break;
     case ui::PrimitiveShape::Ellipse:
-      if (p.fill) canvas_.fillEllipse(box, tinted(*p.fill, tint));
-      if (p.lineColor) canvas_.strokeEllipse(box, tinted(*p.lineColor, tint), lineWidth);
+      shape.kind = ShapeKind::Ellipse;
+      canvas_.shape(shape);
       break;
     case ui::PrimitiveShape::Polygon: {
-      Path points;
-      for (const ui::Point& point : p.points) points.push_back({point.x, point.y});
-      if (p.fill) canvas_.fillPolygon(points, tinted(*p.fill, tint));
-      if (p.lineColor) canvas_.strokePolygon(points, tinted(*p.lineColor, tint), lineWidth);
+      shape.kind = ShapeKind::Polygon;
+      for (const ui::Point& point : p.points) shape.points.push_back({point.x, point.y});
+      canvas_.shape(shape);
       break;
     }
     case ui::PrimitiveShape::Text: {
@@ -112,20 +115,22 @@ void TreeRenderer::drawPrimitive(const ui::Primitive& p, ui::Color tint) {
 }
 
 void TreeRenderer::drawGraph(const ui::Graph& graph) {
-  const ui::GraphData& shape = graph.shape();
-  const SDL_FRect box{0, 0, graph.width(), graph.height()};
-  const float lineWidth = shape.lineColor ? std::max(shape.lineWidth, 1.0f) : 0;
-  switch (shape.shape) {
+  const ui::GraphData& data = graph.shape();
+  Shape shape;
+  shape.box = {0, 0, graph.width(), graph.height()};
+  shape.fill = data.fill;
+  if (data.lineColor && data.lineWidth > 0) shape.line = data.lineColor;
+  shape.lineWidth = data.lineColor ? std::max(data.lineWidth, 1.0f) : 0;
+  switch (data.shape) {
     case ui::GraphShape::Empty:
       break;
     case ui::GraphShape::Rect:
-      canvas_.fillRect(box, shape.fill, shape.radius);
-      if (shape.lineColor && shape.lineWidth > 0)
-        canvas_.strokeRect(box, *shape.lineColor, lineWidth, shape.radius);
+      shape.radius = data.radius;
+      canvas_.shape(shape);
       break;
     case ui::GraphShape::Ellipse:
-      canvas_.fillEllipse(box, shape.fill);
-      if (shape.lineColor && shape.lineWidth > 0) canvas_.strokeEllipse(box, *shape.lineColor, lineWidth);
+      shape.kind = ShapeKind::Ellipse;
+      canvas_.shape(shape);
       break;
   }
 }

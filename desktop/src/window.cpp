@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -146,6 +148,13 @@ void Window::draw(ui::Root& root) {
   canvas_->endFrame();
 }
 
+void Window::waitForEvent(double seconds) {
+  // Whole milliseconds rounded up, so that the work is due when the window wakes.
+  constexpr double kLongestWaitMs = 60'000;
+  const double ms = std::min(std::ceil(seconds * 1000), kLongestWaitMs);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+}
+
 bool Window::step(ui::Root& root, const std::function<void()>& frame) {
   if (root.width() <= 0 || root.height() <= 0) root.setSize(kDesignWidth, kDesignHeight, true);
   updateLetterbox(root);
@@ -157,13 +166,19 @@ bool Window::step(ui::Root& root, const std::function<void()>& frame) {
   return open_;
 }
 
-void Window::run(ui::Root& root, const std::function<void()>& frame) {
+void Window::run(ui::Root& root, const std::function<void()>& frame, const std::function<double()>& idle) {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 frameTicks =
       frequency / static_cast<Uint64>(options_.framesPerSecond > 0 ? options_.framesPerSecond : 60);
   Uint64 next = SDL_GetPerformanceCounter();
   while (step(root, frame)) {
     next += frameTicks;
+    const double idleSeconds = idle ? idle() : 0;
+    if (idleSeconds * static_cast<double>(frequency) > static_cast<double>(frameTicks)) {
+      waitForEvent(idleSeconds);
+      next = SDL_GetPerformanceCounter();
+      continue;
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
     if (now < next) {
       SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));

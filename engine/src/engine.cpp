@@ -74,10 +74,10 @@ void Engine::tick() {
     }
   }
   auto hooks = frameHooks_;
-  for (auto& [id, hook] : hooks) {
+  for (auto& hook : hooks) {
     bool stillThere = std::any_of(frameHooks_.begin(), frameHooks_.end(),
-                                  [id = id](const auto& h) { return h.first == id; });
-    if (stillThere) hook();
+                                  [id = hook.id](const auto& h) { return h.id == id; });
+    if (stillThere) hook.run();
   }
   processSceneLoads();
   freeDestroyed();
@@ -130,14 +130,23 @@ int Engine::addSceneLoadedListener(std::function<void(const std::string&)> liste
   return id;
 }
 
-int Engine::addFrameHook(std::function<void()> hook) {
+int Engine::addFrameHook(std::function<void()> hook, std::function<double()> nextDue) {
   int id = nextHookId_++;
-  frameHooks_.emplace_back(id, std::move(hook));
+  frameHooks_.push_back({id, std::move(hook), std::move(nextDue)});
   return id;
 }
 
 void Engine::removeFrameHook(int id) {
-  std::erase_if(frameHooks_, [id](const auto& h) { return h.first == id; });
+  std::erase_if(frameHooks_, [id](const auto& h) { return h.id == id; });
+}
+
+double Engine::nextWorkTime() const {
+  if (!pendingStart_.empty() || !pendingAwake_.empty() || !sceneRequests_.empty()) return frameTime_;
+  double due = std::min({scheduler_.nextDue(), tweens_.nextDue(), host_->nextDue(frameTime_)});
+  for (const auto& hook : frameHooks_) {
+    if (hook.nextDue) due = std::min(due, hook.nextDue());
+  }
+  return due;
 }
 
 void Engine::processSceneLoads() {

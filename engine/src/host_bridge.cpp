@@ -1,5 +1,7 @@
 #include "engine/host_bridge.h"
 
+#include <limits>
+
 #include "engine/log.h"
 
 namespace engine {
@@ -51,6 +53,14 @@ void HostBridge::deliverPending(double now) {
     timeline_.erase(timeline_.begin());
   }
   for (const Callback& callback : due) deliver(callback);
+}
+
+double HostBridge::nextDue(double now) const {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!posted_.empty()) return now;
+  }
+  return timeline_.empty() ? std::numeric_limits<double>::infinity() : timeline_.begin()->first.first;
 }
 
 std::size_t HostBridge::pendingCount() const {

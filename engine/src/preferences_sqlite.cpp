@@ -31,13 +31,15 @@ constexpr const char* kSchema =
     " text_value TEXT"
     ") WITHOUT ROWID";
 
-// Write-ahead log rather than a rollback journal: with synchronous=FULL a
-// commit costs one fsync of the log instead of journal + database + journal
-// removal, and a commit cut short by a crash fails the log checksums on the
-// next open and is dropped, leaving the previous state intact.
+// Write-ahead log rather than a rollback journal: a commit appends to the log,
+// and a commit cut short by a crash fails the log checksums on the next open
+// and is dropped, leaving the previous state intact. With synchronous=NORMAL
+// a commit is in the operating system's hands when it returns, so it survives
+// a killed process; only checkpoints wait for the disk, and a power cut can
+// lose the last commits but never damages the file.
 constexpr std::array kSetup = {
     "PRAGMA journal_mode = WAL",
-    "PRAGMA synchronous = FULL",
+    "PRAGMA synchronous = NORMAL",
     kSchema,
 };
 

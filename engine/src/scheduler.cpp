@@ -1,5 +1,6 @@
 #include "engine/scheduler.h"
 
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,10 @@ void Scheduler::cancelOwner(ObjectId owner) {
       ++it;
     }
   }
+}
+
+double Scheduler::nextDue() const {
+  return entries_.empty() ? std::numeric_limits<double>::infinity() : entries_.begin()->first.first;
 }
 
 std::size_t Scheduler::pendingCountFor(ObjectId owner) const {

@@ -1,5 +1,8 @@
 #include "engine/tween.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/scheduler.h"
 
 namespace engine {
@@ -21,6 +24,15 @@ SequenceId Tweens::play(Sequence sequence, double now) {
 }
 
 void Tweens::kill(SequenceId id) { running_.erase(id); }
+
+double Tweens::nextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& [id, r] : running_) {
+    const auto& steps = r.sequence.steps_;
+    due = std::min(due, r.start + (r.next < steps.size() ? steps[r.next].at : r.sequence.length_));
+  }
+  return due;
+}
 
 void Tweens::update(double now) {
   const SequenceId limit = nextId_;

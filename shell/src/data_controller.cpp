@@ -38,7 +38,18 @@ const SavedDictionary& levelTipStates() {
   return d;
 }
 
-std::string levelScenesJson() { return GameController::inst ? GameController::inst->LevelScenesJson : ""; }
+// The level table of GameController's text, parsed again only when the text changes.
+const std::vector<LevelScenes>& levelTable() {
+  static std::string text;
+  static std::vector<LevelScenes> records;
+  static const std::string none;
+  const std::string& current = GameController::inst ? GameController::inst->LevelScenesJson : none;
+  if (current != text) {
+    text = current;
+    records = parseLevelScenes(text);
+  }
+  return records;
+}
 std::string achievementsJson() { return GameController::inst ? GameController::inst->AchievementsJson : ""; }
 
 std::string findTip(const std::string& tipsJson, const std::string& key) {
@@ -68,7 +79,7 @@ void DataController::InitGame(bool bFlag) {
 engine::OrderedJson DataController::firstRunLevelStates() {
   const bool openAll = allLevelsMode;
   engine::OrderedJson states = engine::OrderedJson::object();
-  for (const auto& record : parseLevelScenes(levelScenesJson())) {
+  for (const auto& record : levelTable()) {
     const bool firstOfChapter = record.Index == "1" || record.Index == "21";
     states[record.SceneName] = firstOfChapter ? 1 : (openAll ? 4 : 0);
   }
@@ -147,7 +158,7 @@ engine::AsyncTask DataController::oneSecondLoop() {
 
 int DataController::getLevelState(int level) {
   const std::string index = std::to_string(level);
-  for (const auto& record : parseLevelScenes(levelScenesJson())) {
+  for (const auto& record : levelTable()) {
     if (record.Index == index) return levelStates().get(record.SceneName);
   }
   return 0;
@@ -156,7 +167,7 @@ int DataController::getLevelState(int level) {
 void DataController::setLevelState(int level, int state) {
   const std::string index = std::to_string(level);
   auto states = levelStates().read();
-  for (const auto& record : parseLevelScenes(levelScenesJson())) {
+  for (const auto& record : levelTable()) {
     if (record.Index == index) states[record.SceneName] = state;
   }
   levelStates().write(states);
@@ -186,7 +197,7 @@ void DataController::setNoAchievementsState(const std::string& Index, int state)
 
 std::string DataController::getLevelName(const std::string& Index) {
   const std::string wanted = lowerCase(levelKeyOfAchievement(Index));
-  for (const auto& record : parseLevelScenes(levelScenesJson())) {
+  for (const auto& record : levelTable()) {
     if (lowerCase(levelKeyOfScene(record.SceneName)) == wanted) return record.Name;
   }
   return {};

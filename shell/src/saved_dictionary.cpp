@@ -44,13 +44,20 @@ std::string freeBackupKey(const std::string& key) {
 SavedDictionary::SavedDictionary(std::string key, Rebuild rebuild)
     : key_(std::move(key)), rebuild_(std::move(rebuild)) {}
 
-engine::OrderedJson SavedDictionary::read() const {
-  const std::string text = store().getString(key_, "");
-  if (text.empty()) return engine::OrderedJson::object();
+engine::OrderedJson SavedDictionary::read() const { return current(); }
+
+const engine::OrderedJson& SavedDictionary::current() const {
+  std::string text = store().getString(key_, "");
+  if (remembered_ && text == text_) return dictionary_;
+  if (text.empty()) {
+    remember(std::move(text), engine::OrderedJson::object());
+    return dictionary_;
+  }
   auto parsed = engine::parseJson(text);
   if (parsed && parsed->is_object()) {
     reportDamagedEntries(key_, *parsed);
-    return *parsed;
+    remember(std::move(text), std::move(*parsed));
+    return dictionary_;
   }
 
   Prefs::Transaction keptAndRebuilt;
@@ -58,17 +65,24 @@ engine::OrderedJson SavedDictionary::read() const {
   store().setString(backupKey, text);
   Log::Warning("saved \"" + key_ + "\" could not be read; kept it as \"" + backupKey +
                "\" and rebuilt it from the first-run values");
-  engine::OrderedJson rebuilt = rebuild_ ? rebuild_() : engine::OrderedJson::object();
-  write(rebuilt);
-  return rebuilt;
+  write(rebuild_ ? rebuild_() : engine::OrderedJson::object());
+  return dictionary_;
+}
+
+void SavedDictionary::remember(std::string text, engine::OrderedJson dictionary) const {
+  text_ = std::move(text);
+  dictionary_ = std::move(dictionary);
+  remembered_ = true;
 }
 
 void SavedDictionary::write(const engine::OrderedJson& dictionary) const {
-  store().setString(key_, serialize(dictionary));
+  std::string text = serialize(dictionary);
+  store().setString(key_, text);
+  remember(std::move(text), dictionary);
 }
 
 int SavedDictionary::get(const std::string& entry) const {
-  const auto dictionary = read();
+  const auto& dictionary = current();
   auto it = dictionary.find(entry);
   if (it == dictionary.end() || !isInt32(*it)) return 0;
   return it->get<int>();

@@ -1,6 +1,6 @@
 // The game window on SDL's dummy video driver: mouse as touch 0 through the
-// letterbox, closing, the bars, a hidden window, and the messages without a
-// display or fonts.
+// letterbox, closing, the bars, a hidden window, sleeping while idle, and the
+// messages without a display or fonts.
 #include "desktop/window.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +257,27 @@ TEST_F(WindowTest, WithoutTheNeededFontsOpeningFailsNamingThemAndTheirPackages) 
        {"WenQuanYi Micro Hei", "Noto Color Emoji", "fonts-wqy-microhei", "fonts-noto-color-emoji"}) {
     EXPECT_NE(error.find(fragment), std::string::npos) << error;
   }
+}
+
+TEST_F(WindowTest, AnIdleWindowWaitsForTheNextEventThenDrawsOneFrame) {
+  std::string error;
+  auto window = Window::open(WindowOptions{}, error);
+  ASSERT_TRUE(window) << error;
+  int frames = 0;
+  window->run(
+      ui::Root::instance(),
+      [&] {
+        ++frames;
+        if (frames == 1) pushClick(200, 150);  // input while nothing is due
+        if (frames == 2) {
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+        }
+      },
+      [] { return 3600.0; });  // no work due for an hour
+  EXPECT_EQ(frames, 2) << "the click woke the window for one frame, the quit closed it";
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WindowTest, WithoutADisplayOpeningFailsWithAMessage) {

@@ -1,7 +1,11 @@
 // The frame loop, clocks and application settings.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "engine/engine.h"
+#include "engine/host_bridge.h"
 
 namespace engine {
 namespace {
@@ -67,6 +71,53 @@ TEST(FrameLoop, FrameHooksRunEachFrameAndCanBeRemovedWhileRunning) {
   engine.advance(0.1);
   EXPECT_EQ(a, 6);
   EXPECT_EQ(b, 0);
+}
+
+// When the next frame has work, so that a window may sleep until then.
+TEST(FrameLoop, NextWorkTimeIsTheEarliestWorkOfAnyKind) {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::function<void(Engine&)> add;
+    double due;  // seconds after the frame time once added
+  };
+  struct Host : Component {};
+  const Case cases[] = {
+      {"nothing", [](Engine&) {}, kNever},
+      {"a routine", [](Engine& e) { e.createObject("o").addComponent<Host>(); e.tick();
+                                    e.findObject("o")->getComponent<Host>()->startRoutine(2, [] {}); }, 2},
+      {"a sequence step", [](Engine& e) {
+         Sequence s;
+         s.appendInterval(1.5).appendCallback([] {}).appendInterval(3);
+         e.playSequence(std::move(s));
+       }, 1.5},
+      {"a host callback", [](Engine& e) { e.host().post("o", "m", "", 0.75); e.tick(); }, 0.75},
+      {"a hook's own work", [](Engine& e) { e.addFrameHook([] {}, [] { return 4.0; }); }, 4},
+      {"a hook without work of its own", [](Engine& e) { e.addFrameHook([] {}); }, kNever},
+      {"a start still to run", [](Engine& e) { e.createObject("o").addComponent<Host>(); }, 0},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    c.add(engine);
+    const double due = engine.nextWorkTime();
+    if (c.due == kNever) {
+      EXPECT_EQ(due, kNever) << c.what;
+    } else {
+      EXPECT_NEAR(due - engine.time(), c.due, 1e-9) << c.what;
+    }
+  }
+}
+
+TEST(FrameLoop, NextWorkTimeMovesOnOnceTheWorkHasRun) {
+  Engine engine;
+  Sequence s;
+  s.appendInterval(0.5).appendCallback([] {}).appendInterval(0.5).appendCallback([] {});
+  engine.playSequence(std::move(s));
+  EXPECT_NEAR(engine.nextWorkTime(), 0.5, 1e-9);
+  engine.advance(0.5);
+  EXPECT_NEAR(engine.nextWorkTime(), 1.0, 1e-9);
+  engine.advance(0.5);
+  EXPECT_EQ(engine.nextWorkTime(), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

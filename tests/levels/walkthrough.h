@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -70,5 +73,19 @@ class WalkthroughFixture : public LevelFixture {
       EXPECT_EQ(lose->m_txtLoseContent->text(), record->Content);
       EXPECT_TRUE(lose->m_imgIsNew->visible());
     }
+    saveScript(w);
+  }
+
+  // With VELMORA_WALKTHROUGH_SCRIPTS naming a folder, the walkthrough is also
+  // written there as a script that velmora-drive replays from start-up (with
+  // the options of its first line), for the headless benchmark. Level 21 is
+  // entered by a scene change that no script can make, so it is left out.
+  void saveScript(const Walkthrough& w) const {
+    const char* folder = std::getenv("VELMORA_WALKTHROUGH_SCRIPTS");
+    if (folder == nullptr || *folder == '\0' || w.level == 21) return;
+    std::filesystem::create_directories(folder);
+    std::ofstream out(std::filesystem::path(folder) / (walkthroughName(w) + ".drive"));
+    out << "# --open-all-levels --platform android --start \"2027-01-01 10:00:00\"\n"
+        << script() << "pref TiLiNum\n";
   }
 };

@@ -1,4 +1,7 @@
 // The headless driver: its script, selectors, output lines and errors.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/options.h"
@@ -41,6 +44,25 @@ TEST_F(DriverScript, RunsCommandsAndPrintsTimedLines) {
   EXPECT_TRUE(printed("3.000 pref: NoSuchKey = (missing)\n"));
   EXPECT_TRUE(printed(" analytics: event ksbsai\n"));
   EXPECT_LT(engine().time(), 4);  // nothing ran after quit
+}
+
+std::string fileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One canvas serves every screenshot of a run: each shows the screen as it is then.
+TEST_F(DriverScript, ScreenshotsShowTheScreenAsItIsThen) {
+  const auto shot = [this](const char* name) { return (data_.path() / name).string(); };
+  EXPECT_EQ(runScript("wait 3\nscreenshot " + shot("title.png") + "\ntap **/btnStart\nwait 0.5\nscreenshot " +
+                      shot("chapters.png") + "\nscreenshot " + shot("again.png") + "\n"),
+            0)
+      << output();
+  EXPECT_TRUE(printed("3.000 driver: screenshot " + shot("title.png")));
+  const std::string title = fileText(shot("title.png")), chapters = fileText(shot("chapters.png"));
+  EXPECT_GT(title.size(), 1000u);
+  EXPECT_NE(title, chapters);
+  EXPECT_EQ(fileText(shot("again.png")), chapters);
 }
 
 TEST_F(DriverScript, FailedCommandsStopTheRunWithStatusOne) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -46,6 +47,7 @@ class GameFixture : public ::testing::Test {
       session_->engine().setHost(std::make_unique<engine::SimulatedAndroidHost>());
     }
     output_.str("");
+    script_.clear();
     driver_ = std::make_unique<app::Driver>(*session_, output_);
     session_->start();
   }
@@ -66,8 +68,18 @@ class GameFixture : public ::testing::Test {
   void TearDown() override { stopGame(); }
 
   // Runs one driver command and expects it to succeed.
-  void run(const std::string& command) { ASSERT_TRUE(driver_->execute(command)) << command << "\n" << output_.str(); }
-  void wait(double seconds) { session_->engine().advance(seconds); }
+  void run(const std::string& command) {
+    script_ += command + "\n";
+    ASSERT_TRUE(driver_->execute(command)) << command << "\n" << output_.str();
+  }
+  void wait(double seconds) {
+    char line[40];
+    std::snprintf(line, sizeof line, "wait %.17g\n", seconds);
+    script_ += line;
+    session_->engine().advance(seconds);
+  }
+  // The driver commands run since the game started, one a line (waits included).
+  const std::string& script() const { return script_; }
 
   std::shared_ptr<ui::Object> find(const std::string& selector) {
     return app::findBySelector(ui::Root::instance(), selector);
@@ -130,6 +142,7 @@ class GameFixture : public ::testing::Test {
 
   testing_support::TempDir data_;
   std::ostringstream output_;
+  std::string script_;
   std::unique_ptr<app::GameSession> session_;
   std::unique_ptr<app::Driver> driver_;
 };

@@ -8,7 +8,11 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.h"
+#include "engine/fatal_error.h"
+#include "engine/log.h"
 #include "engine/temp_dir.h"
+#include "ui/packages.h"
 
 namespace {
 
@@ -344,11 +348,51 @@ void writePackage(const testing_support::TempDir& dir, const std::map<std::strin
   for (const auto& [name, json] : files) dir.write(name, json.dump(2));
 }
 
+// Adds the package written into <root>/ui/Pkg and creates its item "Main":
+// the logged error when adding fails, else the fatal error of the creation
+// (empty when both work).
+std::string errorReadingItemByItem(const testing_support::TempDir& root) {
+  engine::Engine engine;
+  std::string logged;
+  const int sink = engine::Logger::instance().addSink(
+      [&logged](engine::LogLevel, const std::string& text) { logged += text; });
+  engine::Logger::instance().setStderrEnabled(false);
+  ui::Packages::removeAll();
+  ui::Packages::setAssetsRoot(root.path());
+  std::string error;
+  if (!ui::Packages::addPackage("Pkg")) {
+    error = logged.empty() ? "not added" : logged;
+  } else {
+    try {
+      if (!ui::Packages::createObject("Pkg", "Main")) error = "not created";
+    } catch (const engine::FatalError& fatal) {
+      error = fatal.what();
+      try {
+        ui::Packages::createObject("Pkg", "Main");
+        error += " (then created after all)";
+      } catch (const engine::FatalError&) {
+      }
+    }
+  }
+  engine::Logger::instance().removeSink(sink);
+  engine::Logger::instance().setStderrEnabled(true);
+  ui::Packages::removeAll();
+  return error;
+}
+
+void writePackageInAssets(const testing_support::TempDir& root, const std::map<std::string, Json>& files) {
+  std::filesystem::create_directories(root.path() / "ui" / "Pkg");
+  for (const auto& [name, json] : files) root.write("ui/Pkg/" + name, json.dump(2));
+}
+
+
 TEST(BrokenPackage, TheValidBaseLoads) {
-  testing_support::TempDir dir;
+  testing_support::TempDir dir, root;
   writePackage(dir, validPackage());
   std::string error;
   EXPECT_TRUE(ui::loadPackage(dir.path(), &error)) << error;
+  writePackageInAssets(root, validPackage());
+  EXPECT_EQ(errorReadingItemByItem(root), "");
 }
 
 TEST(BrokenPackage, ChildrenHaveAMemberUnlessTheyOptOut) {
@@ -364,17 +408,22 @@ TEST(BrokenPackage, ChildrenHaveAMemberUnlessTheyOptOut) {
   EXPECT_TRUE(child(main, "part").member);
 }
 
+// Read whole or item by item (then at the latest when the item is created).
 TEST(BrokenPackage, EachErrorNamesFileItemAndElement) {
   for (const BrokenCase& broken : brokenCases()) {
     SCOPED_TRACE(broken.label);
-    testing_support::TempDir dir;
+    testing_support::TempDir dir, root;
     auto files = validPackage();
     broken.breakIt(files);
     writePackage(dir, files);
-    std::string error;
-    EXPECT_FALSE(ui::loadPackage(dir.path(), &error));
-    for (const std::string& fragment : broken.expected) {
-      EXPECT_NE(error.find(fragment), std::string::npos) << "missing \"" << fragment << "\" in: " << error;
+    writePackageInAssets(root, files);
+    std::string whole;
+    EXPECT_FALSE(ui::loadPackage(dir.path(), &whole));
+    for (const std::string& error : {whole, errorReadingItemByItem(root)}) {
+      EXPECT_FALSE(error.empty());
+      for (const std::string& fragment : broken.expected) {
+        EXPECT_NE(error.find(fragment), std::string::npos) << "missing \"" << fragment << "\" in: " << error;
+      }
     }
   }
 }
@@ -406,6 +455,64 @@ TEST(BrokenPackage, FileProblemsAreReportedNotThrown) {
     EXPECT_NE(error.find(broken.expected), std::string::npos) << error;
   }
   EXPECT_FALSE(ui::loadPackage("/nonexistent/velmora/package", nullptr));
+}
+
+
+TEST(BrokenPackage, ADamagedItemFileIsFatalWhenFirstNeededAndOnlyThen) {
+  testing_support::TempDir root;
+  auto files = validPackage();
+  files["Lone.json"] = Json::parse(R"({"id": "lone01", "name": "Lone", "kind": "component", "exported": true})");
+  files["package.json"]["items"].push_back("Lone");
+  writePackageInAssets(root, files);
+  root.write("ui/Pkg/Part.json", "{\"id\": \"part01\", \"name\": ");  // cut short
+
+  engine::Engine engine;
+  ui::Packages::removeAll();
+  ui::Packages::setAssetsRoot(root.path());
+  ASSERT_TRUE(ui::Packages::addPackage("Pkg")) << "only the ids are read when the package is added";
+  EXPECT_NE(ui::Packages::createObject("Pkg", "Lone"), nullptr) << "items that do not need the broken file work";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      ui::Packages::createObject("Pkg", "Main");
+      ADD_FAILURE() << "created an item holding a damaged one";
+    } catch (const engine::FatalError& fatal) {
+      const std::string error = fatal.what();
+      EXPECT_NE(error.find("Pkg"), std::string::npos) << error;
+      EXPECT_NE(error.find("Part.json: not valid JSON"), std::string::npos) << error;
+    }
+  }
+  ui::Packages::removeAll();
+}
+
+TEST(ReadItemByItem, AllItemsReadGiveTheWholeLoadersModel) {
+  testing_support::TempDir root;
+  std::filesystem::create_directories(root.path() / "ui");
+  std::filesystem::copy(kFixture, root.path() / "ui" / "UITest");
+  engine::Engine engine;
+  ui::Packages::removeAll();
+  ui::Packages::setAssetsRoot(root.path());
+  ASSERT_TRUE(ui::Packages::addPackage("UITest"));
+  const ui::PackageData* lazy = ui::Packages::package("UITest");
+  ASSERT_NE(lazy, nullptr);
+  std::string error;
+  const auto whole = ui::loadPackage(kFixture, &error);
+  ASSERT_TRUE(whole) << error;
+  ASSERT_EQ(lazy->items.size(), whole->items.size());
+  for (std::size_t i = 0; i < whole->items.size(); ++i) {
+    const ui::ItemData &a = lazy->items[i], &b = whole->items[i];
+    SCOPED_TRACE(b.name);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(a.kind, b.kind);
+    EXPECT_EQ(a.exported, b.exported);
+    EXPECT_EQ(a.children.size(), b.children.size());
+    EXPECT_EQ(a.controllers.size(), b.controllers.size());
+    EXPECT_EQ(a.transitions.size(), b.transitions.size());
+    for (std::size_t t = 0; t < std::min(a.transitions.size(), b.transitions.size()); ++t)
+      EXPECT_EQ(a.transitions[t].items.size(), b.transitions[t].items.size());
+    EXPECT_EQ(a.look.has_value(), b.look.has_value());
+  }
+  ui::Packages::removeAll();
 }
 
 }  // namespace

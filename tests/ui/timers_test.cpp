@@ -1,4 +1,6 @@
 // Frame timers, move tweens and the root's screen operations.
+#include <limits>
+
 #include "ui_test_support.h"
 
 namespace uitest {
@@ -107,6 +109,31 @@ TEST_F(UiTest, ShownScreensFollowTheRootDialogsDoNot) {
   ui::Root::reset();
   EXPECT_TRUE(dialog->isDisposed());
   EXPECT_FLOAT_EQ(root().width(), 1136);
+}
+
+TEST_F(UiTest, TheFrameClockTellsWhatMovesAndWhenTheNextTimerFires) {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  ui::Timers::clear();
+  engine_.advance(0.1);  // steps of earlier objects end
+  EXPECT_FALSE(ui::isAnimating());
+  EXPECT_EQ(ui::nextScheduledFrame(), kNever);
+
+  ui::Timers::add(2, 0, "banner", [] {});
+  EXPECT_FALSE(ui::isAnimating()) << "a timer is no animation";
+  EXPECT_NEAR(ui::nextScheduledFrame(), engine_.time() + 2, 1e-6);
+  EXPECT_NEAR(engine_.nextWorkTime(), engine_.time() + 2, 1e-6) << "the engine knows it too";
+
+  auto box = std::make_shared<ui::Graph>();
+  root().addChild(box);
+  box->tweenMove(100, 0, 0.5);
+  EXPECT_TRUE(ui::isAnimating());
+  EXPECT_LE(engine_.nextWorkTime(), engine_.time());
+  engine_.advance(0.6);
+  EXPECT_FALSE(ui::isAnimating()) << "the tween has ended";
+
+  ui::Timers::remove("banner");
+  engine_.advance(0.1);
+  EXPECT_EQ(ui::nextScheduledFrame(), kNever);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/movie_clip.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "ticker.h"
 
@@ -31,10 +32,16 @@ void MovieClip::setPlaying(bool playing) {
   if (!playing_ || weak_from_this().expired()) return;
   schedule();
   std::weak_ptr<Object> weak = weak_from_this();
-  tickerStep_ = ticker.add([weak](double now) {
-    auto self = std::static_pointer_cast<MovieClip>(weak.lock());
-    return self && self->step(now);
-  });
+  tickerStep_ = ticker.add(
+      [weak](double now) {
+        auto self = std::static_pointer_cast<MovieClip>(weak.lock());
+        return self && self->step(now);
+      },
+      [weak] {
+        auto self = std::static_pointer_cast<MovieClip>(weak.lock());
+        if (!self || self->isDisposed()) return 0.0;  // its step ends on the next frame
+        return self->frameCount() < 2 ? std::numeric_limits<double>::infinity() : self->nextAt_;
+      });
 }
 
 const LookData* MovieClip::look() const {

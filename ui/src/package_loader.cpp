@@ -15,8 +15,6 @@ namespace ui {
 
 namespace detail {
 
-namespace {
-
 Json readJsonFile(const std::filesystem::path& path, const Where& where) {
   std::ifstream in(path, std::ios::binary);
   if (!in) fail(where, "cannot read the file");
@@ -26,12 +24,6 @@ Json readJsonFile(const std::filesystem::path& path, const Where& where) {
   if (!json) fail(where, "not valid JSON");
   return std::move(*json);
 }
-
-struct PackageFile {
-  std::string name;
-  std::string id;
-  std::vector<std::string> items;
-};
 
 PackageFile readPackageFile(const std::filesystem::path& dir) {
   Where where("package.json");
@@ -62,7 +54,6 @@ Where itemWhere(const std::string& fileName, const std::string& itemName) {
   return Where(fileName) / ("item " + inQuotes(itemName));
 }
 
-// Items of this package that creating `item` creates: component children and list entries.
 std::vector<std::string> itemsCreatedBy(const ItemData& item, const PackageData& package) {
   std::vector<std::string> result;
   auto addURL = [&](const std::string& url) {
@@ -79,6 +70,8 @@ std::vector<std::string> itemsCreatedBy(const ItemData& item, const PackageData&
   }
   return result;
 }
+
+namespace {
 
 // Fails when an item ends up creating itself, through children or list entries.
 void checkNoCycles(const PackageData& package) {
@@ -109,14 +102,14 @@ void checkNoCycles(const PackageData& package) {
 
 const ItemData* PackageIndex::byName(std::string_view name) const {
   for (const ItemData& item : headers_) {
-    if (item.name == name) return &item;
+    if (item.name == name) return handOut(&item);
   }
   return nullptr;
 }
 
 const ItemData* PackageIndex::byId(std::string_view id) const {
   for (const ItemData& item : headers_) {
-    if (item.id == id) return &item;
+    if (item.id == id) return handOut(&item);
   }
   return nullptr;
 }

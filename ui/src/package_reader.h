@@ -2,6 +2,7 @@
 // children, gears, relations and transitions resolved against every header.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,28 @@
 
 namespace ui::detail {
 
+// package.json: the package's name, id and item names.
+struct PackageFile {
+  std::string name;
+  std::string id;
+  std::vector<std::string> items;
+};
+// Reads and checks `dir`/package.json and that every item file is listed.
+PackageFile readPackageFile(const std::filesystem::path& dir);
+Json readJsonFile(const std::filesystem::path& path, const Where& where);
+Where itemWhere(const std::string& fileName, const std::string& itemName);
+// Items of this package that creating `item` creates: component children and list entries.
+std::vector<std::string> itemsCreatedBy(const ItemData& item, const PackageData& package);
+
 // The headers of every item of the package (first pass), for references.
 class PackageIndex {
  public:
-  PackageIndex(std::string packageName, std::string packageId, const std::vector<ItemData>& headers)
-      : name_(std::move(packageName)), id_(std::move(packageId)), headers_(headers) {}
+  // `readHeader`, when given, is called on an item before the index hands it
+  // out, so that a package read item by item can read that item's header first.
+  PackageIndex(std::string packageName, std::string packageId, const std::vector<ItemData>& headers,
+               std::function<void(const ItemData&)> readHeader = {})
+      : name_(std::move(packageName)), id_(std::move(packageId)), headers_(headers),
+        readHeader_(std::move(readHeader)) {}
 
   const std::string& id() const { return id_; }
   const ItemData* byName(std::string_view name) const;
@@ -35,9 +53,15 @@ class PackageIndex {
   LookData imageLook(const std::string& name, const Where& where) const;
 
  private:
+  const ItemData* handOut(const ItemData* item) const {
+    if (item && readHeader_) readHeader_(*item);
+    return item;
+  }
+
   std::string name_;
   std::string id_;
   const std::vector<ItemData>& headers_;
+  std::function<void(const ItemData&)> readHeader_;
 };
 
 // What the readers of one item need.

@@ -5,6 +5,7 @@
 
 #include "builder.h"
 #include "engine/log.h"
+#include "lazy_package.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/package_loader.h"
@@ -18,6 +19,8 @@ namespace {
 struct Registry {
   std::filesystem::path assetsRoot = "assets";
   std::map<std::string, std::unique_ptr<PackageData>> packages;
+  // Packages added from folders, whose items are read when first needed.
+  std::map<const PackageData*, std::unique_ptr<detail::LazyPackage>> lazy;
   std::map<std::string, ObjectFactory::Creator> creators;
   std::vector<std::string> order;
 };
@@ -29,6 +32,14 @@ Registry& registry() {
 
 constexpr std::string_view kScheme = "ui://";
 
+// `item` of `package`, read from its file first when the package is read lazily.
+const ItemData* complete(const PackageData* package, const ItemData* item) {
+  auto lazy = registry().lazy.find(package);
+  return lazy == registry().lazy.end() ? item : lazy->second->complete(item);
+}
+
+void forget(const PackageData* package) { registry().lazy.erase(package); }
+
 }  // namespace
 
 void Packages::setAssetsRoot(std::filesystem::path root) { registry().assetsRoot = std::move(root); }
@@ -37,19 +48,24 @@ const std::filesystem::path& Packages::assetsRoot() { return registry().assetsRo
 bool Packages::addPackage(const std::string& name) {
   if (hasPackage(name)) return true;
   const auto dir = registry().assetsRoot / "ui" / name;
-  std::string error;
-  auto data = loadPackage(dir, &error);
-  if (!data) {
+  auto data = std::make_unique<PackageData>();
+  std::unique_ptr<detail::LazyPackage> lazy;
+  try {
+    lazy = std::make_unique<detail::LazyPackage>(dir, *data);
+  } catch (const detail::LoadError& failure) {
+    const std::string error = (dir / "").string() + failure.what();
     engine::logError("UI package '" + name + "' could not be added from " + dir.string() + ": " + error);
     return false;
   }
   if (data->name.empty()) data->name = name;
-  registry().packages[name] = std::make_unique<PackageData>(std::move(*data));
+  registry().lazy[data.get()] = std::move(lazy);
+  registry().packages[name] = std::move(data);
   return true;
 }
 
 void Packages::addPackage(PackageData package) {
   const std::string name = package.name;
+  if (auto old = registry().packages.find(name); old != registry().packages.end()) forget(old->second.get());
   registry().packages[name] = std::make_unique<PackageData>(std::move(package));
 }
 
@@ -57,15 +73,21 @@ bool Packages::hasPackage(const std::string& name) { return registry().packages.
 
 const PackageData* Packages::package(const std::string& name) {
   auto it = registry().packages.find(name);
-  return it == registry().packages.end() ? nullptr : it->second.get();
+  if (it == registry().packages.end()) return nullptr;
+  if (auto lazy = registry().lazy.find(it->second.get()); lazy != registry().lazy.end()) lazy->second->completeAll();
+  return it->second.get();
 }
 
-void Packages::removeAll() { registry().packages.clear(); }
+void Packages::removeAll() {
+  registry().lazy.clear();
+  registry().packages.clear();
+}
 
 std::shared_ptr<Object> Packages::createObject(const std::string& packageName, const std::string& itemName) {
-  const PackageData* p = package(packageName);
-  if (!p) return nullptr;
-  const ItemData* item = findItem(*p, itemName);
+  auto found = registry().packages.find(packageName);
+  if (found == registry().packages.end()) return nullptr;
+  const PackageData* p = found->second.get();
+  const ItemData* item = complete(p, findItem(*p, itemName));
   if (!item) {
     engine::logError("UI package '" + packageName + "' has no item '" + itemName + "'");
     return nullptr;
@@ -77,11 +99,14 @@ std::pair<const PackageData*, const ItemData*> Packages::findURL(const std::stri
   if (url.rfind(kScheme, 0) != 0) return {nullptr, nullptr};
   const std::string rest = url.substr(kScheme.size());
   if (auto slash = rest.find('/'); slash != std::string::npos) {
-    const PackageData* p = package(rest.substr(0, slash));
-    return {p, p ? findItem(*p, rest.substr(slash + 1)) : nullptr};
+    auto found = registry().packages.find(rest.substr(0, slash));
+    if (found == registry().packages.end()) return {nullptr, nullptr};
+    const PackageData* p = found->second.get();
+    return {p, complete(p, findItem(*p, rest.substr(slash + 1)))};
   }
   for (const auto& [name, p] : registry().packages) {
-    if (!p->id.empty() && rest.rfind(p->id, 0) == 0) return {p.get(), findItemById(*p, rest.substr(p->id.size()))};
+    if (!p->id.empty() && rest.rfind(p->id, 0) == 0)
+      return {p.get(), complete(p.get(), findItemById(*p, rest.substr(p->id.size())))};
   }
   return {nullptr, nullptr};
 }

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/engine.h"
 #include "ui/object.h"
 
 namespace ui::detail {
+
+namespace {
+constexpr double kForever = std::numeric_limits<double>::infinity();
+}  // namespace
 
 // Never destroyed: objects still alive at exit reach it from their destructors.
 Ticker& Ticker::instance() {
@@ -31,14 +36,27 @@ void Ticker::hook() {
   auto alive = std::make_shared<int>(0);
   hookAlive_ = alive;
   engine_ = &engine;
-  hookId_ = engine.addFrameHook([this, alive] { runFrame(); });
+  hookId_ = engine.addFrameHook([this, alive] { runFrame(); },
+                                [this] { return animating() ? -kForever : toEngineTime(nextDue()); });
 }
 
-int Ticker::add(std::function<bool(double)> step) {
+int Ticker::add(std::function<bool(double)> step, std::function<double()> due) {
   now();
   const int id = nextId_++;
-  steps_.push_back(std::make_shared<Step>(Step{id, std::move(step)}));
+  steps_.push_back(std::make_shared<Step>(Step{id, std::move(step), std::move(due)}));
   return id;
+}
+
+bool Ticker::animating() const {
+  return std::any_of(steps_.begin(), steps_.end(), [](const auto& s) { return !s->due; });
+}
+
+double Ticker::nextDue() const {
+  double due = kForever;
+  for (const auto& step : steps_) {
+    if (step->due) due = std::min(due, step->due());
+  }
+  return due;
 }
 
 void Ticker::remove(int id) {

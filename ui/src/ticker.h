@@ -21,15 +21,24 @@ class Ticker {
   static Ticker& instance();
   double now();
   // `step(now)` runs once a frame until it returns false. Steps added during a
-  // frame wait for the next one. Returns an id (> 0).
-  int add(std::function<bool(double now)> step);
+  // frame wait for the next one. `due` tells from when on the step has work
+  // (ticker time); without it the step animates and wants every frame.
+  // Returns an id (> 0).
+  int add(std::function<bool(double now)> step, std::function<double()> due = {});
   void remove(int id);
   bool has(int id) const;
+  // True while a step wants every frame.
+  bool animating() const;
+  // Ticker time at which the earliest step with a due time has work; infinity when none.
+  double nextDue() const;
+  // Ticker time -> engine time.
+  double toEngineTime(double time) const { return time - offset_; }
 
  private:
   struct Step {
     int id;
     std::function<bool(double)> run;
+    std::function<double()> due;
     bool removed = false;
   };
   void hook();

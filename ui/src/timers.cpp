@@ -47,6 +47,15 @@ struct TimerTable {
     return true;
   }
 
+  // Ticker time of the next firing; now when the table has just emptied, so
+  // that its step gets the frame that removes it.
+  double nextDue() const {
+    if (timers.empty()) return 0;
+    double due = timers.front()->next;
+    for (const auto& timer : timers) due = std::min(due, timer->next);
+    return due;
+  }
+
   void drop(const std::shared_ptr<Timer>& timer) {
     timer->removed = true;
     std::erase(timers, timer);
@@ -80,7 +89,7 @@ std::string Timers::add(double interval, int repeat, std::string key, Callback c
     t.timers.push_back(fresh);
   }
   if (t.step == 0 || !ticker.has(t.step)) {
-    t.step = ticker.add([](double now) { return table().run(now); });
+    t.step = ticker.add([](double now) { return table().run(now); }, [] { return table().nextDue(); });
   }
   return key;
 }

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "app/game_session.h"
 #include "ui/ui.h"
+
+namespace desktop {
+class OffscreenRenderer;
+}
 
 namespace app {
 
@@ -45,6 +50,7 @@ class Driver {
 
   GameSession& session_;
   std::ostream& out_;
+  std::unique_ptr<desktop::OffscreenRenderer> screenshots_;  // one canvas for the run
   int logSink_ = 0;
   bool quit_ = false;
 };

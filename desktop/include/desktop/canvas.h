@@ -1,6 +1,8 @@
 // Draws shapes, text and images on an SDL_Renderer in local coordinates, with a
 // transform, an alpha, a grayed (desaturated) mode and a clip rectangle that
-// save() and restore() keep on a stack.
+// save() and restore() keep on a stack. Each shape and text is rendered once
+// per look and output size into a kept texture and drawn as one quad; nothing
+// outside the output (or the clip) is drawn or rendered.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "desktop/sdl_handles.h"
+#include "desktop/shape_raster.h"
 #include "desktop/shapes.h"
 #include "desktop/text_renderer.h"
 #include "desktop/transform.h"
@@ -46,13 +49,7 @@ class Canvas {
 
   // ---- drawing, in local coordinates
   void clear(ui::Color color);
-  void fillRect(const SDL_FRect& box, ui::Color color, float radius = 0);
-  void strokeRect(const SDL_FRect& box, ui::Color color, float width, float radius = 0);
-  void fillEllipse(const SDL_FRect& box, ui::Color color);
-  void strokeEllipse(const SDL_FRect& box, ui::Color color, float width);
-  void fillPolygon(const Path& points, ui::Color color);
-  void strokePolygon(const Path& points, ui::Color color, float width, bool closed = true);
-  void line(SDL_FPoint from, SDL_FPoint to, ui::Color color, float width);
+  void shape(const Shape& shape);
   // Text placed in `box` by style.align and `verticalAlign`; the style's
   // pixelSize and stroke are in local units. Wraps at the box width when
   // `wrap` is set. Text is rendered at the output resolution.
@@ -64,8 +61,25 @@ class Canvas {
   // Returns false when it cannot be read (warned once per file).
   bool image(const std::filesystem::path& file, const SDL_FRect& box);
 
-  // Frees cached textures not drawn for a while; call once per frame.
+  // Frees cached textures not drawn for a while, and the least recently drawn
+  // shapes beyond a memory budget; call once per frame.
   void endFrame();
+
+  // A quad as the canvas gave it to SDL: without a texture a rect `fill`ed
+  // into `copy`; with one a copy into `copy` when `copied`, else the four
+  // `corners`; with the alpha and the clip in force.
+  struct DrawnQuad {
+    SDL_Texture* texture = nullptr;
+    bool copied = false;
+    SDL_Rect copy{0, 0, 0, 0};
+    SDL_Vertex corners[4]{};
+    Uint8 alpha = 255;
+    SDL_Color fill{0, 0, 0, 0};
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+  };
+  // For benchmarks: every quad drawn from now on is appended to `quads` (null: none).
+  void recordQuads(std::vector<DrawnQuad>* quads) { recorded_ = quads; }
 
   // Number of output pixels per local unit in the current transform.
   float pixelScale() const { return state_.transform.scaleFactor(); }
@@ -86,14 +100,13 @@ class Canvas {
   };
 
   SDL_Color vertexColor(ui::Color color) const;
-  // `fadeOddPoints`: odd points get alpha 0 (for fringes).
-  void fillTriangles(const Path& points, const std::vector<int>& indices, ui::Color color,
-                     bool fadeOddPoints = false);
-  // Fills the outline with a one-pixel soft edge.
-  void fillPath(const Path& path, ui::Color color);
   void drawQuad(SDL_Texture* texture, const SDL_FRect& box);
+  // An upright rect of one colour needs no picture: SDL fills it.
+  void fillPlainRect(const SDL_FRect& box, ui::Color color);
   void applyClip();
-  int segmentsFor(const SDL_FRect& box) const;
+  // Whether any of the local box lies inside the output and the clip.
+  bool visible(const SDL_FRect& box) const;
+  void evictShapesOverBudget();
   // The cached texture for `key`, or null (then store() one).
   CachedTexture* find(const std::string& key);
   // Keeps a texture of `surface` (desaturated when grayed); null surface: none.
@@ -104,6 +117,10 @@ class Canvas {
   State state_;
   std::vector<State> saved_;
   std::unordered_map<std::string, CachedTexture> textures_;
+  std::unordered_map<ShapeLook, CachedTexture, ShapeLookHash> shapes_;
+  std::size_t shapeBytes_ = 0;
+  SDL_Rect output_{0, 0, 0, 0};
+  std::vector<DrawnQuad>* recorded_ = nullptr;
   std::unordered_map<std::string, SurfacePtr> images_;  // by file; null: unreadable
   std::int64_t frame_ = 0;
 };

@@ -2,6 +2,7 @@
 // that can show Chinese, and the colour emoji face.
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ struct FontFace {
 
 class FontResolver {
  public:
-  // Loads the system font configuration; owns it until destroyed.
+  // Starts loading the system font configuration on another thread (the
+  // first lookup waits for it); owns it until destroyed.
   FontResolver();
   ~FontResolver();
   FontResolver(const FontResolver&) = delete;
@@ -31,7 +33,10 @@ class FontResolver {
 
  private:
   std::optional<FontFace> match(const std::string& family, bool bold, bool emoji);
+  // The loaded configuration (FcConfig), or null.
+  void* config();
 
+  std::future<void*> loading_;
   void* config_ = nullptr;  // FcConfig
   std::map<std::pair<std::string, bool>, std::optional<FontFace>> textCache_;
   std::optional<std::optional<FontFace>> emojiCache_;

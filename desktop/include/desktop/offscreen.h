@@ -12,9 +12,13 @@
 
 namespace desktop {
 
+class Canvas;
+class TreeRenderer;
+
 class OffscreenRenderer {
  public:
-  // Keeps the fonts for every picture it takes.
+  // Keeps the fonts, the picture and its canvas (with the canvas's cached
+  // textures) for every picture it takes; a new size makes a new canvas.
   OffscreenRenderer();
   ~OffscreenRenderer();
   OffscreenRenderer(const OffscreenRenderer&) = delete;
@@ -30,10 +34,17 @@ class OffscreenRenderer {
                    std::string* error = nullptr);
 
  private:
+  // Draws into the kept picture; null when it cannot be made.
+  SDL_Surface* draw(const ui::Object& root, int width, int height);
+
   SdlSubsystem sdl_;
   TextRenderer text_;
   bool imageStarted_ = false;
   ui::Color background_{0, 0, 0, 255};
+  SurfacePtr picture_;
+  RendererPtr renderer_;
+  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<TreeRenderer> tree_;
 };
 
 // One-off screenshot with a temporary OffscreenRenderer.

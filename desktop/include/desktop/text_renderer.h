@@ -77,8 +77,10 @@ class TextRenderer {
   bool ttfStarted_ = false;
   std::string defaultFont_;
   FontResolver resolver_;
-  // (file, index, size, style) -> open font; the emoji font has size 0.
+  // (file, index, size, style) -> open font; text faces have size -1 (any:
+  // they are set to each size in turn), the emoji font has size 0.
   std::map<std::tuple<std::string, int, int, int>, TTF_Font*> fonts_;
+  std::map<TTF_Font*, int> sizes_;  // the size each text face is set to
 };
 
 }  // namespace desktop

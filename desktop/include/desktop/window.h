@@ -35,8 +35,11 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Frames until close() or the user closes the window: input into `root`,
-  // then `frame` (the app ticks its engine there), then `root` drawn.
-  void run(ui::Root& root, const std::function<void()>& frame);
+  // then `frame` (the app ticks its engine there), then `root` drawn. After a
+  // frame the window sleeps for the seconds `idle` returns (the time until
+  // the game next has work; none: the next frame), and any event (input,
+  // expose, resize) wakes it for a frame at once.
+  void run(ui::Root& root, const std::function<void()>& frame, const std::function<double()>& idle = {});
   // One frame of run() without pacing; false once the window was asked to close.
   bool step(ui::Root& root, const std::function<void()>& frame);
   void close() { open_ = false; }
@@ -57,6 +60,8 @@ class Window {
   void handle(const SDL_Event& event, ui::Root& root);
   void updateLetterbox(ui::Root& root);
   void draw(ui::Root& root);
+  // Sleeps until an event arrives or `seconds` have passed (at most a minute).
+  void waitForEvent(double seconds);
 
   WindowOptions options_;
   SdlSubsystem video_;

@@ -74,8 +74,16 @@ class Engine {
   Tweens& tweens() { return tweens_; }
   SequenceId playSequence(Sequence sequence) { return tweens_.play(std::move(sequence), frameTime_); }
   // Called once per frame after component updates; for toolkits. Returns an id.
-  int addFrameHook(std::function<void()> hook);
+  // `nextDue` tells when the hook next has work of its own (engine time;
+  // infinity: none); without it the hook only runs in frames that other work
+  // brings.
+  int addFrameHook(std::function<void()> hook, std::function<double()> nextDue = {});
   void removeFrameHook(int id);
+  // Engine time of the next frame that has work: due routines, sequence
+  // steps, host callbacks, frame hooks' own work, pending starts or scene
+  // loads (the current frame time when something waits already); infinity
+  // when only input can bring any. A host may sleep until then.
+  double nextWorkTime() const;
 
   // ---- services
   PreferencesStore& preferences() { return *preferences_; }
@@ -120,7 +128,12 @@ class Engine {
   std::string activeScene_;
   SceneConfig sceneConfig_;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneLoadedListeners_;
-  std::vector<std::pair<int, std::function<void()>>> frameHooks_;
+  struct FrameHook {
+    int id;
+    std::function<void()> run;
+    std::function<double()> nextDue;
+  };
+  std::vector<FrameHook> frameHooks_;
   int nextHookId_ = 1;
 
   std::unique_ptr<PreferencesStore> preferences_;

@@ -43,6 +43,9 @@ class HostBridge {
   void deliverPending(double now);
   // Callbacks posted and not delivered yet.
   std::size_t pendingCount() const;
+  // When the next callback is due: `now` for one posted since the last
+  // delivery, infinity when none waits.
+  double nextDue(double now) const;
 
   // Told the name of every host method the game calls (by hosts that make calls).
   void setCallListener(std::function<void(const std::string& method)> listener);

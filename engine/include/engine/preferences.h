@@ -114,15 +114,15 @@ class MemoryPreferences final : public PreferencesStore {
 struct SqliteConnection;  // defined by the SQLite store's source
 struct SqliteWrite;
 
-// Every write outside a transaction, and every transaction, is on disk when
-// it returns. A damaged file found on open is renamed to
-// "<file>.damaged-YYYYMMDD-HHMMSS" (local time, "-N" added when taken) with
-// one warning, and a fresh store replaces it; damaged rows (of unknown kind,
-// or an int beyond 32 bits) get one warning each and read as missing. A file
-// that can be read but not written is read into memory; when a write fails
-// later, what the file held and the writes since move into memory. Either way
-// the store is marked unsaved and the file is not written again. Nothing here
-// throws.
+// Every write outside a transaction, and every transaction, survives a killed
+// process once it returns (a power cut may lose the last few, never the file).
+// A damaged file found on open is renamed to "<file>.damaged-YYYYMMDD-HHMMSS"
+// (local time, "-N" added when taken) with one warning, and a fresh store
+// replaces it; damaged rows (of unknown kind, or an int beyond 32 bits) get one
+// warning each and read as missing. A file that can be read but not written is
+// read into memory; when a write fails later, what the file held and the writes
+// since move into memory. Either way the store is marked unsaved and the file is
+// not written again. Nothing here throws.
 class SqlitePreferences final : public PreferencesStore {
  public:
   // `now` stamps the name of a damaged file; the system clock when empty.

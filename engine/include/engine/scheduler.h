@@ -33,6 +33,8 @@ class Scheduler {
   void cancel(RoutineId id);
   void cancelOwner(ObjectId owner);
   std::size_t pendingCount() const { return entries_.size(); }
+  // Due time of the earliest entry; infinity when none.
+  double nextDue() const;
   std::size_t pendingCountFor(ObjectId owner) const;
 
   // Runs everything due at `now` that was scheduled before this call.

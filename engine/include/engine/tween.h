@@ -34,6 +34,8 @@ class Tweens {
   void kill(SequenceId id);
   bool isActive(SequenceId id) const { return running_.count(id) != 0; }
   std::size_t activeCount() const { return running_.size(); }
+  // When the next step (or the end of a sequence) is due; infinity when none runs.
+  double nextDue() const;
 
   // Runs every step that is due at `now`, sequence by sequence in start order.
   void update(double now);

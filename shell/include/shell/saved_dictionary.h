@@ -2,6 +2,8 @@
 // A stored text that cannot be read is kept under "<key>.unreadable" (numbered
 // "-1", "-2", ... when taken), logged, and the dictionary is rebuilt from its
 // first-run values. Entries that are not 32-bit integers read as 0, said once.
+// The stored text is read on every call but parsed again only when it differs
+// from the last one.
 #pragma once
 
 #include <functional>
@@ -26,6 +28,13 @@ class SavedDictionary {
   static std::string serialize(const engine::OrderedJson& dictionary);
 
  private:
+  // The parsed dictionary of the stored text; valid until the next call.
+  const engine::OrderedJson& current() const;
+  void remember(std::string text, engine::OrderedJson dictionary) const;
+
   std::string key_;
   Rebuild rebuild_;
+  mutable bool remembered_ = false;
+  mutable std::string text_;
+  mutable engine::OrderedJson dictionary_;
 };

@@ -26,12 +26,15 @@ class Packages {
  public:
   static void setAssetsRoot(std::filesystem::path root);
   static const std::filesystem::path& assetsRoot();
-  // Loads <assetsRoot>/ui/<name>/; again: no change. False + error log when missing or invalid.
+  // Adds <assetsRoot>/ui/<name>/; again: no change. Reads package.json and
+  // the item ids now (false + error log when missing or invalid) and each
+  // item's file when the item is first created or found: a broken item file
+  // then throws engine::FatalError naming it.
   static bool addPackage(const std::string& name);
   // Adds an in-memory package (tests, tools); replaces one of the same name.
   static void addPackage(PackageData package);
   static bool hasPackage(const std::string& name);
-  // Valid until the package is replaced or removed.
+  // Valid until the package is replaced or removed; every item read (see addPackage).
   static const PackageData* package(const std::string& name);
   // For tests.
   static void removeAll();

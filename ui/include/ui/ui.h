@@ -7,6 +7,7 @@
 #include "ui/drag_drop_agent.h"
 #include "ui/errors.h"
 #include "ui/events.h"
+#include "ui/frame_clock.h"
 #include "ui/geometry.h"
 #include "ui/graph.h"
 #include "ui/group.h"

@@ -1,0 +1,59 @@
+// Filled and outlined shapes rasterised once into a picture of their own at
+// an output scale, with a one-pixel soft edge, so that a canvas can keep the
+// picture and draw the shape as one textured quad from then on.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <optional>
+
+#include "desktop/sdl_handles.h"
+#include "desktop/shapes.h"
+#include "ui/package_data.h"
+
+namespace desktop {
+
+enum class ShapeKind { Rect, Ellipse, Polygon };
+
+// A shape in local coordinates. Rects and ellipses fill `box` and keep their
+// outline inside it; a polygon's outline is centred on its corners.
+struct Shape {
+  ShapeKind kind = ShapeKind::Rect;
+  SDL_FRect box{0, 0, 0, 0};
+  Path points;  // polygon corners
+  std::optional<ui::Color> fill;
+  std::optional<ui::Color> line;
+  float lineWidth = 0;
+  float radius = 0;  // rect corners
+};
+
+// Everything that decides a shape's pixels: the shape, moved so that its
+// bounds start at 0,0, and the output scale along each axis. Equal looks
+// rasterise to equal pictures.
+struct ShapeLook {
+  Shape shape;
+  float scaleX = 1;
+  float scaleY = 1;
+  // Local area the picture covers: the shape's bounds and its soft edge.
+  SDL_FRect area() const;
+  // Picture size in output pixels.
+  int pixelWidth() const;
+  int pixelHeight() const;
+  friend bool operator==(const ShapeLook& a, const ShapeLook& b);
+};
+
+struct ShapeLookHash {
+  std::size_t operator()(const ShapeLook& look) const;
+};
+
+// The look of `shape` drawn with output scales `scaleX` and `scaleY`, which
+// are rounded so that nearly equal scales share one picture; `origin` gets
+// where the look's 0,0 lies in the shape's coordinates.
+ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& origin);
+
+// A new ARGB picture of `look` covering look.area(), transparent around the
+// shape; null when it has no pixels or SDL is out of memory.
+SurfacePtr rasterise(const ShapeLook& look);
+
+}  // namespace desktop

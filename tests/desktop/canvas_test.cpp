@@ -1,0 +1,120 @@
+// The canvas's shape pictures: one quad per shape, rasterised once per look
+// and output size, nothing drawn outside the output or the clip.
+#include "desktop/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "pixels.h"
+
+namespace desktop {
+namespace {
+
+using testing::pixelAt;
+
+const ui::Color kRed{220, 40, 40, 255};
+const ui::Color kBlue{40, 60, 220, 255};
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    canvas.recordQuads(&quads);
+  }
+  // One frame: the background, then `draw`; returns the quads given to SDL.
+  template <class Draw>
+  std::vector<Canvas::DrawnQuad> frame(Draw draw) {
+    quads.clear();
+    canvas.resetTransform();
+    canvas.clear({0, 0, 0, 255});
+    draw();
+    SDL_RenderPresent(renderer.get());
+    canvas.endFrame();
+    return quads;
+  }
+  static Shape rounded(float x, float y, ui::Color fill) {
+    Shape shape;
+    shape.box = {x, y, 40, 30};
+    shape.fill = fill;
+    shape.line = ui::Color{255, 255, 255, 255};
+    shape.lineWidth = 2;
+    shape.radius = 8;
+    return shape;
+  }
+
+  SdlSubsystem sdl{0};
+  TextRenderer text;
+  SurfacePtr picture = makeArgbSurface(200, 100);
+  RendererPtr renderer{SDL_CreateSoftwareRenderer(picture.get())};
+  Canvas canvas{renderer.get(), text};
+  std::vector<Canvas::DrawnQuad> quads;
+};
+
+TEST_F(CanvasTest, AShapeIsOneQuadOfAPictureKeptForItsLookAndSize) {
+  const auto first = frame([&] {
+    canvas.shape(rounded(10, 10, kRed));
+    canvas.shape(rounded(100, 10, kRed));  // same look elsewhere: same picture
+    canvas.shape(rounded(10, 60, kBlue));
+  });
+  ASSERT_EQ(first.size(), 3u) << "fill and outline of a shape are one quad";
+  EXPECT_EQ(first[0].texture, first[1].texture);
+  EXPECT_NE(first[0].texture, first[2].texture);
+  EXPECT_TRUE(first[0].copied) << "an upright shape is a plain copy";
+  EXPECT_NEAR(pixelAt(picture.get(), 30, 25).r, kRed.r, 2);
+  EXPECT_NEAR(pixelAt(picture.get(), 30, 75).b, kBlue.b, 2);
+  EXPECT_NEAR(pixelAt(picture.get(), 30, 11).g, 255, 2) << "the outline";
+
+  const auto again = frame([&] { canvas.shape(rounded(10, 10, kRed)); });
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].texture, first[0].texture) << "drawn again from the kept picture";
+
+  const auto larger = frame([&] {
+    canvas.transform(Transform::scaling(2, 2));
+    canvas.shape(rounded(5, 5, kRed));
+  });
+  ASSERT_EQ(larger.size(), 1u);
+  EXPECT_NE(larger[0].texture, first[0].texture) << "another output size is another picture";
+}
+
+TEST_F(CanvasTest, NothingOutsideTheOutputOrTheClipIsDrawn) {
+  const auto drawn = frame([&] {
+    canvas.shape(rounded(-60, 10, kRed));   // left of the output
+    canvas.shape(rounded(210, 10, kRed));   // right of it
+    canvas.shape(rounded(80, 120, kBlue));  // below it
+    canvas.shape(rounded(180, 80, kBlue));  // partly inside
+    canvas.save();
+    canvas.clip({0, 0, 50, 50});
+    canvas.shape(rounded(60, 60, kRed));    // outside the clip
+    canvas.restore();
+  });
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].copy.x, 178) << "the picture starts two pixels before the shape, for its soft edge";
+}
+
+TEST_F(CanvasTest, TextFarOutsideTheOutputIsNotRendered) {
+  TextStyle style;
+  style.pixelSize = 12;
+  const auto drawn = frame([&] {
+    canvas.text("far", style, {400, 10, 30, 20}, ui::VAlign::Top, false);   // right of the output
+    canvas.text("near", style, {190, 10, 30, 20}, ui::VAlign::Top, false);  // runs into it
+  });
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].copy.x, 190);
+}
+
+TEST_F(CanvasTest, AnUprightPlainRectIsFilledWithoutAPicture) {
+  Shape plain;
+  plain.box = {20, 20, 50, 40};
+  plain.fill = kBlue;
+  const auto drawn = frame([&] { canvas.shape(plain); });
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].texture, nullptr);
+  EXPECT_EQ(drawn[0].copy.w, 50);
+  EXPECT_NEAR(pixelAt(picture.get(), 20, 20).b, kBlue.b, 2);
+  EXPECT_NEAR(pixelAt(picture.get(), 19, 20).b, 0, 2);
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,121 @@
+#include "lazy_package.h"
+
+#include <fstream>
+#include <set>
+
+#include "engine/fatal_error.h"
+
+namespace ui::detail {
+namespace {
+
+// The id when the file opens with it, as every written item file does:
+// `{ "id": "<id>"` with any white space; else empty.
+std::string leadingId(const std::filesystem::path& file) {
+  char head[128] = {};
+  std::ifstream in(file, std::ios::binary);
+  in.read(head, sizeof head - 1);
+  const std::string_view text(head, static_cast<std::size_t>(in.gcount()));
+  std::size_t at = 0;
+  const auto skipSpace = [&] {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+  };
+  const auto expect = [&](std::string_view token) {
+    skipSpace();
+    if (text.substr(at, token.size()) != token) return false;
+    at += token.size();
+    return true;
+  };
+  if (!expect("{") || !expect("\"id\"") || !expect(":") || !expect("\"")) return {};
+  const std::size_t end = text.find('"', at);
+  if (end == std::string_view::npos) return {};
+  std::string id(text.substr(at, end - at));
+  return isValidId(id) ? id : std::string();
+}
+
+}  // namespace
+
+LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data)
+    : dir_(std::move(dir)),
+      data_(data),
+      file_(readPackageFile(dir_)),
+      entries_(file_.items.size()),
+      index_(file_.name, file_.id, data.items, [this](const ItemData& item) { readHeader(indexOf(item)); }) {
+  data_ = PackageData{file_.name, file_.id, {}};
+  data_.items.resize(file_.items.size());
+  std::set<std::string> ids;
+  for (std::size_t i = 0; i < file_.items.size(); ++i) {
+    ItemData& item = data_.items[i];
+    item.name = file_.items[i];
+    item.file = item.name + ".json";
+    item.id = leadingId(dir_ / item.file);
+    if (item.id.empty()) readHeader(i);  // no id at the head: read the whole header now
+    if (!ids.insert(item.id).second) fail(itemWhere(item.file, item.name) / "id", "duplicate id " + inQuotes(item.id));
+  }
+}
+
+std::size_t LazyPackage::indexOf(const ItemData& item) const {
+  return static_cast<std::size_t>(&item - data_.items.data());
+}
+
+void LazyPackage::readHeader(std::size_t i) {
+  Entry& entry = entries_[i];
+  if (entry.state != State::Listed) return;
+  ItemData& item = data_.items[i];
+  const Where where = itemWhere(item.file, item.name);
+  Json document = readJsonFile(dir_ / item.file, Where(item.file));
+  ItemData header = readItemHeader(document, where);
+  header.file = item.file;
+  if (header.name != item.name) fail(where / "name", "differs from the file name");
+  if (!item.id.empty() && header.id != item.id) fail(where / "id", "differs from the id the file starts with");
+  item = std::move(header);
+  if (item.kind != ItemKind::Image) entry.document = std::move(document);
+  entry.state = State::Header;
+}
+
+void LazyPackage::visit(std::size_t i, std::vector<std::string>& path) {
+  if (entries_[i].state == State::Done) return;
+  readHeader(i);
+  ItemData& item = data_.items[i];
+  const Where where = itemWhere(item.file, item.name);
+  if (entries_[i].document) readItemBody(*entries_[i].document, where, index_, item);
+  entries_[i].document.reset();
+  entries_[i].state = State::Open;
+  path.push_back(item.name);
+  for (const std::string& name : itemsCreatedBy(item, data_)) {
+    const std::size_t j = indexOf(*findItem(data_, name));
+    if (entries_[j].state == State::Open) {
+      std::string loop;
+      for (const std::string& step : path) loop += step + " > ";
+      fail(where, "items create each other: " + loop + name);
+    }
+    visit(j, path);
+  }
+  path.pop_back();
+  entries_[i].state = State::Done;
+}
+
+const ItemData* LazyPackage::complete(const ItemData* item) {
+  if (item == nullptr) return nullptr;
+  if (!failure_.empty()) fatal();
+  const std::size_t i = indexOf(*item);
+  if (entries_[i].state == State::Done) return item;
+  try {
+    std::vector<std::string> path;
+    visit(i, path);
+  } catch (const std::exception& error) {
+    failure_ = error.what();
+    fatal();
+  }
+  return item;
+}
+
+void LazyPackage::completeAll() {
+  for (const ItemData& item : data_.items) complete(&item);
+}
+
+void LazyPackage::fatal() const {
+  throw engine::FatalError("UI package '" + data_.name + "' cannot be read from " + (dir_ / "").string() + ": " +
+                           failure_);
+}
+
+}  // namespace ui::detail

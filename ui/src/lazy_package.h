@@ -1,0 +1,52 @@
+// A package folder read item by item: at first only package.json and the id
+// at the head of each item file; an item's file is read and checked when the
+// item (or an item that creates it, or refers to its header) is first needed.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "package_reader.h"
+#include "ui/package_data.h"
+
+namespace ui::detail {
+
+class LazyPackage {
+ public:
+  // Reads package.json and the item ids into `data`, which must outlive this;
+  // throws LoadError as the whole-package loader would.
+  LazyPackage(std::filesystem::path dir, PackageData& data);
+  LazyPackage(const LazyPackage&) = delete;
+  LazyPackage& operator=(const LazyPackage&) = delete;
+
+  // Reads `item` (of this package) and every item that creating it creates,
+  // so that it can be built; null stays null. A broken file throws
+  // engine::FatalError naming the folder, the file and the place, now and on
+  // every later call.
+  const ItemData* complete(const ItemData* item);
+  void completeAll();
+
+ private:
+  enum class State { Listed, Header, Open, Done };
+  struct Entry {
+    State state = State::Listed;
+    std::optional<Json> document;  // between the header and the body; images have none
+  };
+
+  std::size_t indexOf(const ItemData& item) const;
+  void readHeader(std::size_t i);
+  // Depth first over the items each item creates, failing on a loop.
+  void visit(std::size_t i, std::vector<std::string>& path);
+  [[noreturn]] void fatal() const;
+
+  std::filesystem::path dir_;
+  PackageData& data_;
+  PackageFile file_;
+  std::vector<Entry> entries_;
+  PackageIndex index_;
+  std::string failure_;  // the first broken file's message
+};
+
+}  // namespace ui::detail
