@@ -17,7 +17,7 @@ engine::OrderedJson SavedDictionary::read() const {
   const std::string text = store().getString(key_, "");
   if (text.empty()) return engine::OrderedJson::object();
   auto parsed = engine::parseJson(text);
-  if (parsed && parsed->is_object()) return *parsed;
+  if (parsed && parsed->is_object()) return std::move(*parsed);
 
   const std::string backupKey = key_ + ".unreadable";
   store().setString(backupKey, text);
