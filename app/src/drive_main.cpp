@@ -43,6 +43,12 @@ int main(int argc, char** argv) {
     std::fputs(app::usage(true).c_str(), stdout);
     return 0;
   }
+  std::error_code ignored;
+  if (std::filesystem::is_directory(options->script, ignored)) {
+    std::fprintf(stderr, "velmora-drive: SCRIPT is a folder: %s\n%s", options->script.c_str(),
+                 app::usage(true).c_str());
+    return 2;
+  }
   std::ifstream script(options->script);
   if (!script) {
     std::fprintf(stderr, "velmora-drive: cannot read %s\n", options->script.c_str());

@@ -1,6 +1,9 @@
 #include "app/driver.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "app/selector.h"
@@ -18,6 +21,21 @@ namespace {
 constexpr int kDragFrames = 18;      // 0.3 s of moves
 constexpr double kPanSettle = 0.6;   // seconds for a panel change to finish
 constexpr int kMaxPans = 4;
+constexpr int kMaxWaitSeconds = 86400;  // one day of virtual time
+
+// Plain decimal seconds ("3", "0.25", ".5") from 0 to kMaxWaitSeconds; no
+// sign, exponent, hexadecimal, infinity or trailing text.
+std::optional<double> parseSeconds(const std::string& text) {
+  const bool plain = text.find_first_not_of("0123456789.") == std::string::npos &&
+                     std::count(text.begin(), text.end(), '.') <= 1 &&
+                     text.find_first_of("0123456789") != std::string::npos;
+  if (!plain) return std::nullopt;
+  double seconds = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
+  if (error != std::errc() || stop != end || seconds > kMaxWaitSeconds) return std::nullopt;
+  return seconds;
+}
 
 std::vector<std::string> words(const std::string& line, std::string* rest = nullptr, std::size_t restAfter = 0) {
   std::vector<std::string> result;
@@ -76,7 +94,9 @@ int Driver::run(std::istream& script) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     if (!execute(line)) return 1;
   }
-  return 0;
+  if (!script.bad()) return 0;
+  fail("cannot read the script");
+  return 1;
 }
 
 bool Driver::execute(const std::string& line) {
@@ -84,11 +104,9 @@ bool Driver::execute(const std::string& line) {
   if (parts.empty()) return true;
   const std::string& command = parts[0];
   if (command == "wait" && parts.size() == 2) {
-    try {
-      session_.engine().advance(std::stod(parts[1]));
-    } catch (const std::exception&) {
-      return fail("wait needs seconds: " + parts[1]);
-    }
+    const auto seconds = parseSeconds(parts[1]);
+    if (!seconds) return fail("wait needs seconds from 0 to " + std::to_string(kMaxWaitSeconds) + ": " + parts[1]);
+    session_.engine().advance(*seconds);
     return true;
   }
   if (command == "tap" && parts.size() == 2) return tap(parts[1]);
