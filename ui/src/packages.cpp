@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "builder.h"
+#include "engine/fatal_error.h"
 #include "engine/log.h"
 #include "ui/button.h"
 #include "ui/image.h"
@@ -34,18 +36,31 @@ constexpr std::string_view kScheme = "ui://";
 void Packages::setAssetsRoot(std::filesystem::path root) { registry().assetsRoot = std::move(root); }
 const std::filesystem::path& Packages::assetsRoot() { return registry().assetsRoot; }
 
-bool Packages::addPackage(const std::string& name) {
-  if (hasPackage(name)) return true;
+namespace {
+
+// Loads <assetsRoot>/ui/<name>/ into the registry; the error when it cannot.
+std::optional<std::string> loadIntoRegistry(const std::string& name) {
   const auto dir = registry().assetsRoot / "ui" / name;
   std::string error;
   auto data = loadPackage(dir, &error);
-  if (!data) {
-    engine::logError("UI package '" + name + "' could not be added from " + dir.string() + ": " + error);
-    return false;
-  }
+  if (!data) return "UI package '" + name + "' could not be added: " + error;
   if (data->name.empty()) data->name = name;
   registry().packages[name] = std::make_unique<PackageData>(std::move(*data));
-  return true;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool Packages::addPackage(const std::string& name) {
+  if (hasPackage(name)) return true;
+  const auto error = loadIntoRegistry(name);
+  if (error) engine::logError(*error);
+  return !error;
+}
+
+void Packages::requirePackage(const std::string& name) {
+  if (hasPackage(name)) return;
+  if (auto error = loadIntoRegistry(name)) throw engine::FatalError(*error);
 }
 
 void Packages::addPackage(PackageData package) {

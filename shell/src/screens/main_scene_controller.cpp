@@ -47,7 +47,7 @@ ui::Listener MainSceneController::bind(void (MainSceneController::*handler)(ui::
 }
 
 void MainSceneController::awake() {
-  ui::Packages::addPackage("UIVelmora");
+  ui::Packages::requirePackage("UIVelmora");
   UIVelmora::UIVelmoraBinder::BindAll();
 }
 

@@ -64,7 +64,7 @@ void manhuaController::niaojiao() { playNew("niaojiao"); }
 // ---- ManhuaScene
 
 void ManhuaScene::awake() {
-  ui::Packages::addPackage("UIVelmora");
+  ui::Packages::requirePackage("UIVelmora");
   UIVelmora::UIVelmoraBinder::BindAll();
   view_ = std::dynamic_pointer_cast<ui::Component>(ui::Packages::createObject("UIVelmora", kComicItem));
   auto* comic = getComponent<manhuaController>();

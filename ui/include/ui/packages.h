@@ -28,6 +28,10 @@ class Packages {
   static const std::filesystem::path& assetsRoot();
   // Loads <assetsRoot>/ui/<name>/; again: no change. False + error log when missing or invalid.
   static bool addPackage(const std::string& name);
+  // As addPackage for a package the program cannot run without: when it is
+  // missing or invalid, throws engine::FatalError with the loader's message,
+  // which names the file.
+  static void requirePackage(const std::string& name);
   // Adds an in-memory package (tests, tools); replaces one of the same name.
   static void addPackage(PackageData package);
   static bool hasPackage(const std::string& name);
