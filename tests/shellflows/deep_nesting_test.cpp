@@ -54,8 +54,9 @@ TEST_P(DeepNesting, IsKeptAsideAndRebuiltAtTheNextStart) {
 
   std::smatch kept;
   const std::string out = output();
-  ASSERT_TRUE(std::regex_search(out, kept, std::regex(std::string("saved \"") + c.key +
-                                                      "\" could not be read; kept it as \"([^\"]+)\"")))
+  ASSERT_TRUE(std::regex_search(
+      out, kept,
+      std::regex(std::string("saved \"") + c.key + "\" could not be read; kept it as \"([^\"]+)\"")))
       << out.substr(0, 2000);
   EXPECT_EQ(prefs().getString(kept[1]), text);
   auto rebuilt = engine::parseJson(prefs().getString(c.key));

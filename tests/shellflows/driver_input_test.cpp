@@ -20,11 +20,12 @@ class DriverInput : public GameFixture {
 };
 
 TEST_F(DriverInput, WaitRefusesAnythingButPlainSecondsUpToADay) {
-  for (const char* seconds : {"-5", "+5", "nan", "inf", "-inf", "1e300", "1e9", "3abc", "0x10", "1e2", ".", "3..5",
-                              "86400.5", "99999999999999999999"}) {
+  for (const char* seconds : {"-5", "+5", "nan", "inf", "-inf", "1e300", "1e9", "3abc", "0x10", "1e2", ".",
+                              "3..5", "86400.5", "99999999999999999999"}) {
     SCOPED_TRACE(seconds);
     EXPECT_EQ(runScript(std::string("wait ") + seconds + "\n"), 1);
-    EXPECT_TRUE(printed(std::string("0.000 driver: error: wait needs seconds from 0 to 86400: ") + seconds + "\n"))
+    EXPECT_TRUE(
+        printed(std::string("0.000 driver: error: wait needs seconds from 0 to 86400: ") + seconds + "\n"))
         << output();
     EXPECT_EQ(now(), 0);
   }

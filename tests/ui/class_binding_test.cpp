@@ -42,9 +42,11 @@ const std::vector<Mismatch>& mismatches() {
       {"first child removed",
        [](auto& p) { itemOf(p, "Screen").children.erase(itemOf(p, "Screen").children.begin()); },
        {kScreen, "member m_bg: child 0 is \"logo\", not \"bg\""}},
-      {"last child removed", [](auto& p) { itemOf(p, "Screen").children.pop_back(); },
+      {"last child removed",
+       [](auto& p) { itemOf(p, "Screen").children.pop_back(); },
        {kScreen, "member m_grp: the item has no child 14 (it has 14)"}},
-      {"child renamed", [](auto& p) { childOf(itemOf(p, "Screen"), "title").name = "heading"; },
+      {"child renamed",
+       [](auto& p) { childOf(itemOf(p, "Screen"), "title").name = "heading"; },
        {kScreen, "member m_title: child 3 is \"heading\", not \"title\""}},
       {"child of another kind",
        [](auto& p) {
@@ -60,20 +62,29 @@ const std::vector<Mismatch>& mismatches() {
          panel.item = "Tag";
          panel.url = ui::itemURL(p, itemOf(p, "Tag"));
        },
-       {kScreen, "member m_panel: child 6 \"panel\" is a ui::Component (item \"Tag\"), not a UITest::UI_Panel"}},
-      {"page selector renamed", [](auto& p) { itemOf(p, "Screen").controllers[1].name = "theme"; },
+       {kScreen,
+        "member m_panel: child 6 \"panel\" is a ui::Component (item \"Tag\"), not a UITest::UI_Panel"}},
+      {"page selector renamed",
+       [](auto& p) { itemOf(p, "Screen").controllers[1].name = "theme"; },
        {kScreen, "member m_mode: page selector 1 is \"theme\", not \"mode\""}},
-      {"transition removed", [](auto& p) { itemOf(p, "Screen").transitions.pop_back(); },
+      {"transition removed",
+       [](auto& p) { itemOf(p, "Screen").transitions.pop_back(); },
        {kScreen, "member m_selected: the item has no transition 1 (it has 1)"}},
-      {"inner item changed", [](auto& p) { itemOf(p, "Panel").children[1].name = "nstamina"; },
+      {"inner item changed",
+       [](auto& p) { itemOf(p, "Panel").children[1].name = "nstamina"; },
        {"Panel.json: item \"Panel\"", "UITest::UI_Panel", "member m_ntili: child 1 is \"nstamina\""}},
-      {"item of another kind", [](auto& p) { itemOf(p, "Button").kind = ui::ItemKind::Component; },
+      {"item of another kind",
+       [](auto& p) { itemOf(p, "Button").kind = ui::ItemKind::Component; },
        {"Button.json: item \"Button\" is a Component, class UITest::UI_Button a Button"}},
       {"item removed",
-       [](auto& p) { std::erase_if(p.items, [](const ui::ItemData& item) { return item.name == "Screen"; }); },
+       [](auto& p) {
+         std::erase_if(p.items, [](const ui::ItemData& item) { return item.name == "Screen"; });
+       },
        {"package.json: item \"Screen\": the package has no such item for class UITest::UI_Screen"}},
-      {"item id changed", [](auto& p) { itemOf(p, "Screen").id = "zz99zz"; },
-       {"Screen.json: item \"Screen\": its URL ui://t3stpkg0zz99zz is not ui://t3stpkg0a1b2c3 of class UITest::UI_Screen"}},
+      {"item id changed",
+       [](auto& p) { itemOf(p, "Screen").id = "zz99zz"; },
+       {"Screen.json: item \"Screen\": its URL ui://t3stpkg0zz99zz is not ui://t3stpkg0a1b2c3 of class "
+        "UITest::UI_Screen"}},
   };
   return cases;
 }

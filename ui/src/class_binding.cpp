@@ -11,11 +11,16 @@ namespace {
 
 const char* kindWord(ItemKind kind) {
   switch (kind) {
-    case ItemKind::Component: return "Component";
-    case ItemKind::Button: return "Button";
-    case ItemKind::Slider: return "Slider";
-    case ItemKind::ProgressBar: return "ProgressBar";
-    case ItemKind::Image: return "Image";
+    case ItemKind::Component:
+      return "Component";
+    case ItemKind::Button:
+      return "Button";
+    case ItemKind::Slider:
+      return "Slider";
+    case ItemKind::ProgressBar:
+      return "ProgressBar";
+    case ItemKind::Image:
+      return "Image";
   }
   return "?";
 }
@@ -102,8 +107,9 @@ std::string MemberBinder::describe(const Object& object) {
 void MemberBinder::mismatch(const char* element, const std::string& what) const {
   const PackageData* package = Packages::package(owner_.packageName());
   const ItemData* item = package ? findItem(*package, owner_.itemName()) : nullptr;
-  throw engine::FatalError(itemPlace(owner_.packageName(), item, owner_.itemName()) + " does not match class " +
-                           detail::typeName(typeid(owner_)) + ": member m_" + element + ": " + what);
+  throw engine::FatalError(itemPlace(owner_.packageName(), item, owner_.itemName()) +
+                           " does not match class " + detail::typeName(typeid(owner_)) + ": member m_" +
+                           element + ": " + what);
 }
 
 }  // namespace ui

@@ -45,8 +45,8 @@ class MemberBinder {
   std::shared_ptr<T> child(int index, const char* name) const {
     auto object = namedChild(index, name);
     if (auto cast = std::dynamic_pointer_cast<T>(object)) return cast;
-    mismatch(name, "child " + std::to_string(index) + " \"" + name + "\" is " + describe(*object) + ", not a " +
-                       detail::typeName(typeid(T)));
+    mismatch(name, "child " + std::to_string(index) + " \"" + name + "\" is " + describe(*object) +
+                       ", not a " + detail::typeName(typeid(T)));
   }
 
  private:
