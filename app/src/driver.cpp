@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/finger.h"
 #include "app/selector.h"
 #include "desktop/offscreen.h"
 #include "engine/analytics.h"
@@ -18,7 +19,6 @@ namespace app {
 
 namespace {
 
-constexpr int kDragFrames = 18;      // 0.3 s of moves
 constexpr double kPanSettle = 0.6;   // seconds for a panel change to finish
 constexpr int kMaxPans = 4;
 constexpr int kMaxWaitSeconds = 86400;  // one day of virtual time
@@ -150,12 +150,7 @@ bool Driver::tap(const std::string& selector) {
   std::string error;
   auto object = touchable(selector, error);
   if (!object) return fail(error);
-  ui::Root& root = ui::Root::instance();
-  const ui::Point at = root.rootToScreen(centreOnRoot(*object));
-  root.touchDown(0, at.x, at.y);
-  frames(1);
-  root.touchUp(0, at.x, at.y);
-  frames(1);
+  tapAt(session_.engine(), centreOnRoot(*object));
   return true;
 }
 
@@ -165,18 +160,7 @@ bool Driver::drag(const std::string& from, const std::string& to) {
   if (!source) return fail(error);
   auto target = touchable(to, error);
   if (!target) return fail(error);
-  ui::Root& root = ui::Root::instance();
-  const ui::Point a = root.rootToScreen(centreOnRoot(*source));
-  const ui::Point b = root.rootToScreen(centreOnRoot(*target));
-  root.touchDown(0, a.x, a.y);
-  frames(1);
-  for (int i = 1; i <= kDragFrames; ++i) {
-    const float t = static_cast<float>(i) / kDragFrames;
-    root.touchMove(0, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
-    frames(1);
-  }
-  root.touchUp(0, b.x, b.y);
-  frames(1);
+  dragBetween(session_.engine(), centreOnRoot(*source), centreOnRoot(*target));
   return true;
 }
 

@@ -209,6 +209,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadAssetSet, ::testing::ValuesIn(badAssets()), [
   return name;
 });
 
+TEST(DriverMonkey, AGameFailureNamesSeedEventAndFile) {
+  testing_support::TempDir work;
+  copyAssets(work.path() / "assets");
+  editJson(work.path() / "assets", kPackage / "UIAbout.json", [](Json& j) { j["children"][0]["name"] = "renamed"; });
+  auto run = testing_support::runProgram(VELMORA_DRIVE_PROGRAM,
+                                         {"--assets", (work.path() / "assets").string(), "--monkey", "3000", "--seed",
+                                          "5", "--start", "2027-01-01 10:00:00"},
+                                         work.path());
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_EQ(run.out.rfind("driver: error: monkey seed 5 event ", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find(": the game failed: " + (work.path() / "assets" / kPackage / "UIAbout.json").string()),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("driver: before it: "), std::string::npos) << run.out;
+}
+
 TEST(DriverCommandLine, AFolderAsScriptIsAUsageError) {
   testing_support::TempDir work;
   auto run = testing_support::runProgram(VELMORA_DRIVE_PROGRAM, {work.path().string()}, work.path());

@@ -24,6 +24,7 @@ struct Options {
   std::uint64_t seed = 1;
   std::optional<std::string> start;  // "YYYY-MM-DD HH:MM:SS" local time
   std::string script;
+  std::optional<std::uint64_t> monkey;  // random events to play instead of a script
 };
 
 // Parses `args` (without the program name). On failure returns nullopt and
