@@ -142,118 +142,124 @@ int Monkey::run(std::uint64_t events) {
   return 0;
 }
 
-void Monkey::playEvent() {
-  engine::Engine& engine = session_.engine();
+Monkey::Choice Monkey::tapOn(const ui::Object& object) {
+  return {0, "tap " + pathOf(object), [this, at = centreOnRoot(object)] {
+            tapAt(session_.engine(), at);
+            settle(0.1, 0.5);
+          }};
+}
+
+Monkey::Choice Monkey::dragOnto(const ui::Object& entry, const std::string& onto, ui::Point to) {
+  return {0, "drag " + pathOf(entry) + " onto " + onto, [this, at = centreOnRoot(entry), to] {
+            dragBetween(session_.engine(), at, to);
+            settle(0.2, 0.6);
+          }};
+}
+
+ui::Point Monkey::anywhere() {
+  const ui::Root& root = ui::Root::instance();
+  return {root.width() * static_cast<float>(uniform()), root.height() * static_cast<float>(uniform())};
+}
+
+void Monkey::share(std::vector<Choice>& choices, double total, std::vector<Choice> candidates, bool novelty) {
+  const std::string scene = session_.engine().activeSceneName();
+  for (Choice& candidate : candidates) {
+    double weight = total / static_cast<double>(candidates.size());
+    if (novelty && !tried_.count(candidate.what)) weight *= kUntried;
+    if (candidate.what.find(kSecondChapterList) != std::string::npos) weight *= kSecondChapter;
+    if (auto blamed = blame_.find(scene + " " + candidate.what); blamed != blame_.end())
+      weight *= blamed->second;
+    candidate.weight = weight;
+    choices.push_back(std::move(candidate));
+  }
+}
+
+void Monkey::addLevelChoices(std::vector<Choice>& choices,
+                             const std::vector<std::shared_ptr<ui::Object>>& taps,
+                             const std::vector<std::shared_ptr<ui::Object>>& drops,
+                             const LevelController& level) {
   ui::Root& root = ui::Root::instance();
+  const auto& hud = *level.m_UI;
+  std::vector<Choice> roomTaps, arrowTaps, otherHudTaps, screenTaps;
+  for (const auto& object : taps) {
+    if (level.m_Content && isInside(*object, *level.m_Content)) {
+      roomTaps.push_back(tapOn(*object));
+    } else if (isInside(*object, *hud.m_BtnLeft) || isInside(*object, *hud.m_BtnRight)) {
+      arrowTaps.push_back(tapOn(*object));
+    } else if (isInside(*object, hud)) {
+      otherHudTaps.push_back(tapOn(*object));
+    } else {
+      screenTaps.push_back(tapOn(*object));  // a dialog over the room
+    }
+  }
+  std::vector<Choice> onTargets, onTrash, onFloor;
+  for (const auto& entry : hud.m_BackPack->children()) {
+    if (!entry->isShown() || !entry->draggable() || !reachableAtCentre(root, *entry)) continue;
+    for (const auto& target : drops) {
+      if (isInside(*target, *hud.m_comTrash)) {
+        onTrash.push_back(dragOnto(*entry, "the trash can", centreOnRoot(*target)));
+      } else {
+        onTargets.push_back(dragOnto(*entry, pathOf(*target), centreOnRoot(*target)));
+      }
+    }
+    onFloor.push_back(dragOnto(*entry, "a random point", anywhere()));
+  }
+  // Items are used the more readily the fuller the backpack; while collecting
+  // hardly at all till it is full, and the room is looked round more.
+  const double fill = static_cast<double>(hud.m_BackPack->numChildren()) / LevelController::kBackPackSize;
+  const bool hoarding = collector_ && fill < 1;
+  const double use = hoarding ? kHoarding : 1;
+  share(choices, kRoomTap, std::move(roomTaps), true);
+  share(choices, kArrowTap * (hoarding ? 2 : 1), std::move(arrowTaps), false);
+  share(choices, kOtherHudTap, std::move(otherHudTaps), false);
+  share(choices, kScreenTap, std::move(screenTaps), true);
+  share(choices, kDropOnTarget * fill * use, std::move(onTargets), true);
+  share(choices, kDropOnTrash * use, std::move(onTrash), false);
+  share(choices, kDropOnFloor * use, std::move(onFloor), false);
+}
+
+const Monkey::Choice& Monkey::pick(const std::vector<Choice>& choices) {
+  double total = 0;
+  for (const Choice& choice : choices) total += choice.weight;
+  double left = uniform() * total;
+  for (const Choice& choice : choices) {
+    if (left < choice.weight) return choice;
+    left -= choice.weight;
+  }
+  return choices.back();
+}
+
+void Monkey::playEvent() {
   if (visits_->tally().visits != visitSeen_) {
     visitSeen_ = visits_->tally().visits;
     tried_.clear();
     collector_ = uniform() < kCollectorVisits;
   }
-  std::vector<Choice> choices;
-  // Adds one choice per candidate, sharing `total`; untried candidates weigh more.
-  auto share = [&](double total, const std::vector<std::pair<std::string, std::function<void()>>>& candidates,
-                   bool novelty = true) {
-    for (const auto& [what, act] : candidates) {
-      double weight =
-          total / static_cast<double>(candidates.size()) * (novelty && !tried_.count(what) ? kUntried : 1);
-      if (what.find(kSecondChapterList) != std::string::npos) weight *= kSecondChapter;
-      if (auto blamed = blame_.find(engine.activeSceneName() + " " + what); blamed != blame_.end()) {
-        weight *= blamed->second;
-      }
-      choices.push_back({weight, what, act});
-    }
-  };
-  auto tap = [&](const std::shared_ptr<ui::Object>& object) {
-    return std::pair{"tap " + pathOf(*object),
-                     std::function<void()>([&engine, this, at = centreOnRoot(*object)] {
-                       tapAt(engine, at);
-                       settle(0.1, 0.5);
-                     })};
-  };
-  auto drag = [&](const std::shared_ptr<ui::Object>& from, const std::string& onto, ui::Point to) {
-    return std::pair{"drag " + pathOf(*from) + " onto " + onto,
-                     std::function<void()>([&engine, this, at = centreOnRoot(*from), to] {
-                       dragBetween(engine, at, to);
-                       settle(0.2, 0.6);
-                     })};
-  };
-  auto anywhere = [&] {
-    return ui::Point{root.width() * static_cast<float>(uniform()),
-                     root.height() * static_cast<float>(uniform())};
-  };
-
-  const Reachable reachable = findReachable(root);
+  const Reachable reachable = findReachable(ui::Root::instance());
   LevelController* level = visits_->controller();
-  const auto* hud = level ? level->m_UI.get() : nullptr;
-  std::vector<std::pair<std::string, std::function<void()>>> roomTaps, arrowTaps, otherHudTaps, screenTaps;
-  for (const auto& object : reachable.taps) {
-    if (!hud) {
-      screenTaps.push_back(tap(object));
-    } else if (level->m_Content && isInside(*object, *level->m_Content)) {
-      roomTaps.push_back(tap(object));
-    } else if (isInside(*object, *hud->m_BtnLeft) || isInside(*object, *hud->m_BtnRight)) {
-      arrowTaps.push_back(tap(object));
-    } else if (isInside(*object, *hud)) {
-      otherHudTaps.push_back(tap(object));
-    } else {
-      screenTaps.push_back(tap(object));
-    }
+  std::vector<Choice> choices;
+  if (level && level->m_UI) {
+    addLevelChoices(choices, reachable.taps, reachable.drops, *level);
+  } else {
+    std::vector<Choice> screenTaps;
+    for (const auto& object : reachable.taps) screenTaps.push_back(tapOn(*object));
+    share(choices, kScreenTap, std::move(screenTaps), true);
   }
-  // While collecting, the monkey uses no item till the backpack is full and looks round the room more.
-  const double fill = hud && hud->m_BackPack ? static_cast<double>(hud->m_BackPack->numChildren()) /
-                                                   LevelController::kBackPackSize
-                                             : 0;
-  const bool hoarding = collector_ && fill < 1;
-  const double use = hoarding ? kHoarding : 1;
-  share(kRoomTap, roomTaps);
-  share(kArrowTap * (hoarding ? 2 : 1), arrowTaps, false);
-  share(kOtherHudTap, otherHudTaps, false);
-  share(kScreenTap, screenTaps);
-
-  if (hud && hud->m_BackPack) {
-    std::vector<std::pair<std::string, std::function<void()>>> onTargets, onTrash, onFloor;
-    for (const auto& entry : hud->m_BackPack->children()) {
-      if (!entry->isShown() || !entry->draggable() || !reachableAtCentre(root, *entry)) continue;
-      for (const auto& target : reachable.drops) {
-        if (isInside(*target, *hud->m_comTrash)) {
-          onTrash.push_back(drag(entry, "the trash can", centreOnRoot(*target)));
-        } else {
-          onTargets.push_back(drag(entry, pathOf(*target), centreOnRoot(*target)));
-        }
-      }
-      onFloor.push_back(drag(entry, "a random point", anywhere()));
-    }
-    // Items are used the more readily the fuller the backpack, so that it fills up.
-    share(kDropOnTarget * fill * use, onTargets);
-    share(kDropOnTrash * use, onTrash, false);
-    share(kDropOnFloor * use, onFloor, false);
-  }
-  choices.push_back({kTapAnywhere, "tap a random point", [&engine, this, at = anywhere()] {
-                       tapAt(engine, at);
+  choices.push_back({kTapAnywhere, "tap a random point", [this, at = anywhere()] {
+                       tapAt(session_.engine(), at);
                        settle(0.1, 0.5);
                      }});
   choices.push_back({kShortWait, "wait a moment", [this] { settle(0.5, 1.5); }});
   choices.push_back({kLongWait, "wait a while", [this] { settle(2, 6); }});
 
-  double total = 0;
-  for (const Choice& choice : choices) total += choice.weight;
-  double pick = uniform() * total;
-  const Choice* chosen = &choices.back();
-  for (const Choice& choice : choices) {
-    if (pick < choice.weight) {
-      chosen = &choice;
-      break;
-    }
-    pick -= choice.weight;
-  }
-  tried_.insert(chosen->what);
+  const Choice& chosen = pick(choices);
+  tried_.insert(chosen.what);
   if (level) {
-    visitEvents_.push_back(engine.activeSceneName() + " " + chosen->what);
+    visitEvents_.push_back(session_.engine().activeSceneName() + " " + chosen.what);
     if (visitEvents_.size() > kBlamedEvents) visitEvents_.pop_front();
   }
-  note("event " + std::to_string(event_) + ": " + chosen->what);
-  chosen->act();
+  note("event " + std::to_string(event_) + ": " + chosen.what);
+  chosen.act();
 }
 
 void Monkey::learn(const LevelVisits::Tally& before) {

@@ -11,10 +11,14 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/game_session.h"
 #include "app/level_visits.h"
 #include "engine/random.h"
+#include "ui/ui.h"
+
+class LevelController;
 
 namespace app {
 
@@ -34,6 +38,16 @@ class Monkey {
  private:
   struct Choice;
   void playEvent();
+  // The choices of a level: taps in the room, on the arrows, on the heads-up
+  // display and on dialogs, and drags from the backpack.
+  void addLevelChoices(std::vector<Choice>& choices, const std::vector<std::shared_ptr<ui::Object>>& taps,
+                       const std::vector<std::shared_ptr<ui::Object>>& drops, const LevelController& level);
+  // Adds the candidates, which share `total`; with `novelty` untried ones weigh more.
+  void share(std::vector<Choice>& choices, double total, std::vector<Choice> candidates, bool novelty);
+  const Choice& pick(const std::vector<Choice>& choices);
+  Choice tapOn(const ui::Object& object);
+  Choice dragOnto(const ui::Object& entry, const std::string& onto, ui::Point to);
+  ui::Point anywhere();
   // Blames the last events of a visit that just ended in a failure.
   void learn(const LevelVisits::Tally& before);
   void note(const std::string& line);
