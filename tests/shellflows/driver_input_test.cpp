@@ -83,4 +83,19 @@ TEST(DriverSelectors, ManyAnyDepthStepsOnADeepTreeFinishAndAgree) {
   EXPECT_EQ(app::findBySelector(*tree, "**/leaf"), tree->getChildAt(0));  // the shallowest first
 }
 
+TEST(DriverOptions, MonkeyTakesAPlainCountAndNoScript) {
+  std::string error;
+  for (const char* count : {"0", "-1", "+5", "1e3", "3abc", "0x10", "1000000001", ""}) {
+    EXPECT_FALSE(app::parseOptions({"--monkey", count}, true, error)) << count;
+    EXPECT_EQ(error, "--monkey needs a number of events from 1 to 1000000000") << count;
+  }
+  auto options = app::parseOptions({"--monkey", "1000000", "--seed", "7", "--open-all-levels"}, true, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->monkey, 1000000u);
+  EXPECT_EQ(options->seed, 7u);
+  EXPECT_FALSE(app::parseOptions({"--monkey", "5", "play.txt"}, true, error));
+  EXPECT_EQ(error, "--monkey plays without a script");
+  EXPECT_FALSE(app::parseOptions({"--monkey", "5"}, false, error)) << "the window has no monkey";
+}
+
 }  // namespace
