@@ -35,10 +35,9 @@ std::string describe(const ui::Object& object) {
 }  // namespace
 
 LevelVisits::LevelVisits(engine::Engine& engine) : engine_(engine) {
-  listener_ =
-      engine_.addSceneLoadedListener([this, alive = std::weak_ptr<int>(alive_)](const std::string& scene) {
-        if (!alive.expired()) onSceneLoaded(scene);
-      });
+  engine_.addSceneLoadedListener([this, alive = std::weak_ptr<int>(alive_)](const std::string& scene) {
+    if (!alive.expired()) onSceneLoaded(scene);
+  });
 }
 
 LevelVisits::~LevelVisits() = default;

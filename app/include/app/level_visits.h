@@ -47,7 +47,6 @@ class LevelVisits {
 
   engine::Engine& engine_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the scene listener runs only while it lives
-  int listener_ = 0;
   Tally tally_;
   std::string problem_;                    // found while a scene loaded, reported by the next check
   LevelController* controller_ = nullptr;  // valid while its scene is the active one
