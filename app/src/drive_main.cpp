@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "app/monkey.h"
 #include "engine/fatal_error.h"
 
 namespace {
@@ -43,10 +44,19 @@ int main(int argc, char** argv) {
     std::fputs(app::usage(true).c_str(), stdout);
     return 0;
   }
-  std::ifstream script(options->script);
-  if (!script) {
-    std::fprintf(stderr, "velmora-drive: cannot read %s\n", options->script.c_str());
-    return 2;
+  std::ifstream script;
+  if (!options->monkey) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(options->script, ignored)) {
+      std::fprintf(stderr, "velmora-drive: SCRIPT is a folder: %s\n%s", options->script.c_str(),
+                   app::usage(true).c_str());
+      return 2;
+    }
+    script.open(options->script);
+    if (!script) {
+      std::fprintf(stderr, "velmora-drive: cannot read %s\n", options->script.c_str());
+      return 2;
+    }
   }
   std::optional<TemporaryDataDir> temporary;
   if (!options->dataDir) {
@@ -55,6 +65,7 @@ int main(int argc, char** argv) {
   }
   try {
     app::GameSession session(*options, true);
+    if (options->monkey) return app::Monkey(session, options->seed, std::cout).run(*options->monkey);
     app::Driver driver(session, std::cout);
     return driver.run(script);
   } catch (const engine::FatalError& fatal) {

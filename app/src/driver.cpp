@@ -1,8 +1,12 @@
 #include "app/driver.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
+#include "app/finger.h"
 #include "app/selector.h"
 #include "desktop/offscreen.h"
 #include "engine/analytics.h"
@@ -15,9 +19,23 @@ namespace app {
 
 namespace {
 
-constexpr int kDragFrames = 18;      // 0.3 s of moves
 constexpr double kPanSettle = 0.6;   // seconds for a panel change to finish
 constexpr int kMaxPans = 4;
+constexpr int kMaxWaitSeconds = 86400;  // one day of virtual time
+
+// Plain decimal seconds ("3", "0.25", ".5") from 0 to kMaxWaitSeconds; no
+// sign, exponent, hexadecimal, infinity or trailing text.
+std::optional<double> parseSeconds(const std::string& text) {
+  const bool plain = text.find_first_not_of("0123456789.") == std::string::npos &&
+                     std::count(text.begin(), text.end(), '.') <= 1 &&
+                     text.find_first_of("0123456789") != std::string::npos;
+  if (!plain) return std::nullopt;
+  double seconds = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
+  if (error != std::errc() || stop != end || seconds > kMaxWaitSeconds) return std::nullopt;
+  return seconds;
+}
 
 std::vector<std::string> words(const std::string& line, std::string* rest = nullptr, std::size_t restAfter = 0) {
   std::vector<std::string> result;
@@ -76,7 +94,9 @@ int Driver::run(std::istream& script) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     if (!execute(line)) return 1;
   }
-  return 0;
+  if (!script.bad()) return 0;
+  fail("cannot read the script");
+  return 1;
 }
 
 bool Driver::execute(const std::string& line) {
@@ -84,11 +104,9 @@ bool Driver::execute(const std::string& line) {
   if (parts.empty()) return true;
   const std::string& command = parts[0];
   if (command == "wait" && parts.size() == 2) {
-    try {
-      session_.engine().advance(std::stod(parts[1]));
-    } catch (const std::exception&) {
-      return fail("wait needs seconds: " + parts[1]);
-    }
+    const auto seconds = parseSeconds(parts[1]);
+    if (!seconds) return fail("wait needs seconds from 0 to " + std::to_string(kMaxWaitSeconds) + ": " + parts[1]);
+    session_.engine().advance(*seconds);
     return true;
   }
   if (command == "tap" && parts.size() == 2) return tap(parts[1]);
@@ -132,12 +150,7 @@ bool Driver::tap(const std::string& selector) {
   std::string error;
   auto object = touchable(selector, error);
   if (!object) return fail(error);
-  ui::Root& root = ui::Root::instance();
-  const ui::Point at = root.rootToScreen(centreOnRoot(*object));
-  root.touchDown(0, at.x, at.y);
-  frames(1);
-  root.touchUp(0, at.x, at.y);
-  frames(1);
+  tapAt(session_.engine(), centreOnRoot(*object));
   return true;
 }
 
@@ -147,18 +160,7 @@ bool Driver::drag(const std::string& from, const std::string& to) {
   if (!source) return fail(error);
   auto target = touchable(to, error);
   if (!target) return fail(error);
-  ui::Root& root = ui::Root::instance();
-  const ui::Point a = root.rootToScreen(centreOnRoot(*source));
-  const ui::Point b = root.rootToScreen(centreOnRoot(*target));
-  root.touchDown(0, a.x, a.y);
-  frames(1);
-  for (int i = 1; i <= kDragFrames; ++i) {
-    const float t = static_cast<float>(i) / kDragFrames;
-    root.touchMove(0, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
-    frames(1);
-  }
-  root.touchUp(0, b.x, b.y);
-  frames(1);
+  dragBetween(session_.engine(), centreOnRoot(*source), centreOnRoot(*target));
   return true;
 }
 

@@ -11,6 +11,10 @@
 
 namespace app {
 
+namespace {
+constexpr std::uint64_t kMaxMonkeyEvents = 1000000000;
+}  // namespace
+
 std::optional<Options> parseOptions(const std::vector<std::string>& args, bool driver, std::string& error) {
   Options options;
   options.assetsDir = VELMORA_ASSETS_DIR;
@@ -63,6 +67,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, bool d
         error = "--seed needs a whole number";
         return std::nullopt;
       }
+    } else if (driver && arg == "--monkey") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      std::uint64_t events = 0;
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), events);
+      if (ec != std::errc() || end != v->data() + v->size() || events < 1 || events > kMaxMonkeyEvents) {
+        error = "--monkey needs a number of events from 1 to " + std::to_string(kMaxMonkeyEvents);
+        return std::nullopt;
+      }
+      options.monkey = events;
     } else if (driver && arg == "--start") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -78,15 +92,21 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, bool d
       return std::nullopt;
     }
   }
-  if (driver && options.script.empty() && !options.help) {
+  if (driver && options.script.empty() && !options.monkey && !options.help) {
     error = "no script given";
+    return std::nullopt;
+  }
+  if (options.monkey && !options.script.empty()) {
+    error = "--monkey plays without a script";
     return std::nullopt;
   }
   return options;
 }
 
 std::string usage(bool driver) {
-  std::string text = driver ? "usage: velmora-drive [options] SCRIPT\n" : "usage: velmora [options]\n";
+  std::string text = driver ? "usage: velmora-drive [options] SCRIPT\n"
+                              "       velmora-drive [options] --monkey N [--seed S]\n"
+                            : "usage: velmora [options]\n";
   text +=
       "  --data-dir DIR          where saved progress and analytics go\n"
       "  --platform NAME         desktop (default), android or ios (simulated host)\n"
@@ -99,6 +119,8 @@ std::string usage(bool driver) {
     text +=
         "  --seed N                seed of every random draw (default 1)\n"
         "  --start \"YYYY-MM-DD HH:MM:SS\"  local time at start (default now)\n"
+        "  --monkey N              play N random events instead of a script, checking\n"
+        "                          the game's invariants after each\n"
         "SCRIPT: one command a line: wait S | tap SEL | drag SEL SEL | show SEL |\n"
         "        host OBJECT.METHOD [TEXT] | pref KEY | tree [SEL] | screenshot FILE | quit\n";
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -35,26 +36,39 @@ std::vector<std::pair<std::shared_ptr<ui::Object>, int>> topmostFirst(const ui::
   return result;
 }
 
-std::shared_ptr<ui::Object> match(const std::shared_ptr<ui::Object>& node, const std::vector<std::string>& steps,
-                                  std::size_t i) {
-  if (i == steps.size()) return node;
-  auto* component = dynamic_cast<ui::Component*>(node.get());
-  if (steps[i] == "**") {
-    if (auto found = match(node, steps, i + 1)) return found;
+// Depth-first matching of steps[i..] from `node`. The first match ends the
+// whole search, so a (node, step) pair met again has failed before and fails
+// again: each pair is searched once, and with "**" steps the work stays linear
+// in the size of the tree times the number of steps.
+class Matcher {
+ public:
+  explicit Matcher(const std::vector<std::string>& steps) : steps_(steps) {}
+
+  std::shared_ptr<ui::Object> match(const std::shared_ptr<ui::Object>& node, std::size_t i) {
+    if (i == steps_.size()) return node;
+    if (!searched_.emplace(node.get(), i).second) return nullptr;
+    auto* component = dynamic_cast<ui::Component*>(node.get());
+    if (steps_[i] == "**") {
+      if (auto found = match(node, i + 1)) return found;
+      if (!component) return nullptr;
+      for (auto& [child, index] : topmostFirst(*component)) {
+        if (auto found = match(child, i)) return found;
+      }
+      return nullptr;
+    }
     if (!component) return nullptr;
     for (auto& [child, index] : topmostFirst(*component)) {
-      if (auto found = match(child, steps, i)) return found;
+      if (stepMatches(*child, index, steps_[i])) {
+        if (auto found = match(child, i + 1)) return found;
+      }
     }
     return nullptr;
   }
-  if (!component) return nullptr;
-  for (auto& [child, index] : topmostFirst(*component)) {
-    if (stepMatches(*child, index, steps[i])) {
-      if (auto found = match(child, steps, i + 1)) return found;
-    }
-  }
-  return nullptr;
-}
+
+ private:
+  const std::vector<std::string>& steps_;
+  std::set<std::pair<const ui::Object*, std::size_t>> searched_;
+};
 
 std::string number(float value) {
   char text[32];
@@ -81,7 +95,7 @@ std::shared_ptr<ui::Object> findBySelector(const ui::Component& from, const std:
   auto start = std::const_pointer_cast<ui::Component>(
       std::static_pointer_cast<const ui::Component>(from.shared_from_this()));
   if (steps.empty()) return nullptr;
-  return match(start, steps, 0);
+  return Matcher(steps).match(start, 0);
 }
 
 bool shownOnRoot(const ui::Object& object) {

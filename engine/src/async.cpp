@@ -1,12 +1,15 @@
 #include "engine/async.h"
 
 #include "engine/engine.h"
+#include "engine/fatal_error.h"
 #include "engine/log.h"
 
 namespace engine {
 
-void AsyncTask::promise_type::unhandled_exception() noexcept {
+void AsyncTask::promise_type::unhandled_exception() {
   try {
+    throw;
+  } catch (const FatalError&) {
     throw;
   } catch (const std::exception& e) {
     logError(std::string("asynchronous task failed: ") + e.what());

@@ -2,7 +2,37 @@
 
 namespace engine {
 
+namespace {
+
+// Whether the lists and objects of `text` nest deeper than `limit`, counting
+// brackets outside strings. Linear and without recursion; for malformed text
+// the answer does not matter, the parse refuses it anyway.
+bool nestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<OrderedJson> parseJson(std::string_view text) {
+  if (nestsDeeperThan(text, kMaxJsonDepth)) return std::nullopt;
   // No callback and no exceptions: malformed input comes back as "discarded".
   OrderedJson value = OrderedJson::parse(text.begin(), text.end(), nullptr, false);
   if (value.is_discarded()) return std::nullopt;

@@ -58,6 +58,21 @@ std::size_t Scheduler::pendingCountFor(ObjectId owner) const {
   return n;
 }
 
+namespace {
+
+// An exception out of a resumed task leaves it at its final suspension (see
+// AsyncTask), so its frame is freed here before the exception goes on.
+void resumeTask(std::coroutine_handle<> handle) {
+  try {
+    handle.resume();
+  } catch (...) {
+    handle.destroy();
+    throw;
+  }
+}
+
+}  // namespace
+
 void Scheduler::runDue(double now) {
   const RoutineId limit = nextId_;
   // Entries are ordered by due time, then by id; skip ones added during this pass.
@@ -71,7 +86,7 @@ void Scheduler::runDue(double now) {
     Key key = it->first;
     entries_.erase(it);
     if (entry.handle) {
-      entry.handle.resume();
+      resumeTask(entry.handle);
     } else if (entry.task) {
       entry.task();
     }

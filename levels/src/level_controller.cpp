@@ -11,7 +11,7 @@
 #include "shell/timer.h"
 
 void LevelController::awake() {
-  ui::Packages::addPackage("UIVelmora");
+  ui::Packages::requirePackage("UIVelmora");
   UIVelmora::UIVelmoraBinder::BindAll();
 }
 

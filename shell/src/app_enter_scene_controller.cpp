@@ -11,7 +11,7 @@
 
 void AppEnterSceneController::awake() {
   instance = this;
-  ui::Packages::addPackage("UIVelmora");
+  ui::Packages::requirePackage("UIVelmora");
   UIVelmora::UIVelmoraBinder::BindAll();
 }
 

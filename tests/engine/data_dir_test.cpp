@@ -25,6 +25,8 @@ struct Choice {
   const char* expected;            // relative to the temp folder
 };
 
+void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
+
 class DataDirectory : public ::testing::TestWithParam<Choice> {};
 
 TEST_P(DataDirectory, PicksTheFirstGivenPlaceAndCreatesIt) {

@@ -70,5 +70,26 @@ TEST(Json, DumpReplacesInvalidUtf8InsteadOfThrowing) {
             "b\"");
 }
 
+std::string nestedLists(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(Json, NestingUpToTheLimitParsesAndDeeperIsUnreadable) {
+  EXPECT_TRUE(parseJson(nestedLists(kMaxJsonDepth)).has_value());
+  EXPECT_FALSE(parseJson(nestedLists(kMaxJsonDepth + 1)).has_value());
+  std::string objects;
+  for (int i = 0; i <= kMaxJsonDepth; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(kMaxJsonDepth + 1, '}');
+  EXPECT_FALSE(parseJson(objects).has_value());
+  for (int depth : {100000, 200000}) EXPECT_FALSE(parseJson(nestedLists(depth)).has_value()) << depth;
+  EXPECT_FALSE(parseJson(std::string(200000, '[')).has_value());  // unclosed
+}
+
+TEST(Json, BracketsInsideTextsDoNotCount) {
+  // An escaped quote does not end the text: the brackets after it are still inside.
+  const std::string many(kMaxJsonDepth * 2, '[');
+  auto value = parseJson("[\"" + many + "\\\"" + many + "{}\"]");
+  ASSERT_TRUE(value.has_value());
+  EXPECT_EQ((*value)[0].get<std::string>(), many + "\"" + many + "{}");
+}
+
 }  // namespace
 }  // namespace engine

@@ -315,6 +315,8 @@ struct Damage {
   std::function<void(const fs::path& file)> make;
 };
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 class DamagedFile : public SqliteStore, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedFile, IsMovedAsideWithOneWarningAndAFreshStoreWorks) {
@@ -389,6 +391,8 @@ struct Unusable {
   const char* name;
   std::function<fs::path(const fs::path& dir)> make;  // returns the store's file
 };
+
+void PrintTo(const Unusable& u, std::ostream* os) { *os << u.name; }
 
 class UnusableLocation : public ::testing::TestWithParam<Unusable> {};
 

@@ -6,6 +6,7 @@
 
 #include "engine/async.h"
 #include "engine/engine.h"
+#include "engine/fatal_error.h"
 
 namespace engine {
 namespace {
@@ -108,6 +109,27 @@ TEST(AsyncTasks, SurviveSceneLoadsAndFinish) {
   EXPECT_TRUE(finished);
   EXPECT_EQ(engine.scheduler().pendingCount(), 0u);
 }
+
+AsyncTask failAfterAWait(bool& reached) {
+  co_await waitMilliseconds(500);
+  reached = true;
+  throw FatalError("assets/ui/P/Item.json: broken");
+}
+
+TEST(AsyncTasks, AFatalErrorGoesOnToTheFrameLoopsCaller) {
+  Engine engine;
+  bool reached = false;
+  failAfterAWait(reached);
+  engine.advance(0.4);
+  try {
+    engine.advance(0.2);
+    FAIL() << "no FatalError";
+  } catch (const FatalError& error) {
+    EXPECT_STREQ(error.what(), "assets/ui/P/Item.json: broken");
+  }
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(engine.scheduler().pendingCount(), 0u);
+}  // the failed task's frame is freed (the sanitizer build checks)
 
 TEST(TweenSequences, IntervalsAndCallbacksRunInOrderFromTheirStart) {
   Engine engine;

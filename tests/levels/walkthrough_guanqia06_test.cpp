@@ -63,6 +63,8 @@ struct WrongFill {
   int page;
 };
 
+void PrintTo(const WrongFill& w, std::ostream* os) { *os << w.pours << " pours, page " << w.page; }
+
 class Guanqia06WrongFill : public Guanqia06, public ::testing::WithParamInterface<WrongFill> {};
 
 TEST_P(Guanqia06WrongFill, SprayCanOnTheVirusFailsAndTheVirusStays) {

@@ -68,6 +68,8 @@ struct StrayDrop {
   const char* target;
 };
 
+void PrintTo(const StrayDrop& d, std::ostream* os) { *os << d.item << " on " << d.target; }
+
 class Guanqia13FliesBack : public Guanqia13, public ::testing::WithParamInterface<StrayDrop> {};
 
 TEST_P(Guanqia13FliesBack, TheIdolPictureAndThePosterComeBackFromEveryTarget) {

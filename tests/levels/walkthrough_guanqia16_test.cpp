@@ -69,6 +69,8 @@ struct MopDrop {
   const char* target;
 };
 
+void PrintTo(const MopDrop& d, std::ostream* os) { *os << d.name << " (" << d.target << ")"; }
+
 class Guanqia16Mop : public Guanqia16, public ::testing::WithParamInterface<MopDrop> {};
 
 TEST_P(Guanqia16Mop, IsConsumedAndScaresTheBirdWithTheInputFreeAfterHalfASecond) {

@@ -444,6 +444,15 @@ TEST(BrokenPackage, FileProblemsAreReportedNotThrown) {
        "package.json: cannot read the file"},
       {"package.json not an object", [](const auto& dir) { dir.write("package.json", "[1, 2]"); },
        "package.json: expected an object"},
+      {"item nested 150,000 deep",
+       [](const auto& dir) {
+         dir.write("Part.json", "{\"id\": \"part01\", \"size\": " + std::string(150000, '[') + "1" +
+                                    std::string(150000, ']') + "}");
+       },
+       "Part.json: not valid JSON"},
+      {"package.json nested 200,000 deep",
+       [](const auto& dir) { dir.write("package.json", std::string(200000, '{') + std::string(200000, '}')); },
+       "package.json: not valid JSON"},
   };
   for (const FileCase& broken : cases) {
     SCOPED_TRACE(broken.label);

@@ -1,9 +1,11 @@
 // Packages and the object factory: creation order, registered classes,
 // URLs, missing items, generated classes bound by index.
 #include <filesystem>
+#include <fstream>
 
 #include "UITest/UITestBinder.h"
 #include "UITest/UI_Screen.h"
+#include "engine/fatal_error.h"
 #include "ui_test_support.h"
 
 namespace uitest {
@@ -139,6 +141,28 @@ TEST_F(UiTest, AddPackageByNameLoadsOnceAndReportsMissingOnes) {
   engine::LogRecorder log;
   EXPECT_FALSE(ui::Packages::addPackage("Missing"));
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Missing"));
+  ui::Packages::setAssetsRoot("assets");
+}
+
+TEST_F(UiTest, ARequiredPackageThatCannotBeAddedIsFatalWithoutALogLine) {
+  namespace fs = std::filesystem;
+  const fs::path assets = fs::path(VELMORA_TEST_OUTPUT_DIR) / "required_assets";
+  fs::remove_all(assets);
+  fs::create_directories(assets / "ui" / "Broken");
+  std::ofstream(assets / "ui" / "Broken" / "package.json") << R"({"name": "Broken", "id": "brok0001", "items": ["Gone"]})";
+  ui::Packages::setAssetsRoot(assets);
+  engine::LogRecorder log;
+  try {
+    ui::Packages::requirePackage("Broken");
+    ADD_FAILURE() << "no FatalError";
+  } catch (const engine::FatalError& error) {
+    EXPECT_NE(std::string(error.what()).find((assets / "ui" / "Broken" / "Gone.json").string() + ": cannot read the file"),
+              std::string::npos)
+        << error.what();
+  }
+  EXPECT_FALSE(ui::Packages::hasPackage("Broken"));
+  EXPECT_TRUE(log.lines().empty());
+  ui::Packages::requirePackage("UITest");  // added already: nothing to load
   ui::Packages::setAssetsRoot("assets");
 }
 

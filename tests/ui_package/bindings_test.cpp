@@ -50,6 +50,8 @@ struct PackageCase {
   std::function<void()> bindAll;
 };
 
+void PrintTo(const PackageCase& p, std::ostream* os) { *os << p.name; }
+
 const std::vector<PackageCase> kPackages = {
     {"UIVelmora", "nttwkbgr", &ui_package_tables::UIVelmoraClasses, &UIVelmora::UIVelmoraBinder::BindAll},
     {"DownLoad", "bbk0tsmb", &ui_package_tables::DownLoadClasses, &DownLoad::DownLoadBinder::BindAll},

@@ -97,24 +97,24 @@ TEST(UigenModel, MembersFileOnlyWhereOneExists) {
   for (const auto& entry : model.classes) EXPECT_EQ(entry.hasMembersFile, entry.className == "UI_Panel") << entry.className;
 }
 
-TEST(UigenEmit, ClassBindsByIndexWithCheckedCasts) {
+TEST(UigenEmit, ClassBindsByIndexCheckedAgainstThePackage) {
   auto files = uigen::generateFiles(fixtureModel());
   std::string source = fileText(files, "UITest/UI_Slider1.cpp");
-  EXPECT_NE(source.find("ui::checkedCast<UI_Slider1>(ui::Packages::createObject(\"UITest\", \"Slider1\"))"),
-            std::string::npos);
+  EXPECT_NE(source.find("return ui::createInstance<UI_Slider1>(\"UITest\", \"Slider1\");"), std::string::npos);
   std::string body = source.substr(source.find("::onConstruct() {"));
   std::string expected =
       "::onConstruct() {\n"
       "  ui::Slider::onConstruct();\n"
-      "  m_n0 = ui::checkedCast<ui::Image>(getChildAt(0));\n"
-      "  m_bar = ui::checkedCast<ui::Graph>(getChildAt(1));\n"
-      "  m_grip = ui::checkedCast<UITest::UI_Slider1_grip>(getChildAt(2));\n"
+      "  ui::MemberBinder bind(*this);\n"
+      "  m_n0 = bind.child<ui::Image>(0, \"n0\");\n"
+      "  m_bar = bind.child<ui::Graph>(1, \"bar\");\n"
+      "  m_grip = bind.child<UITest::UI_Slider1_grip>(2, \"grip\");\n"
       "}\n";
   EXPECT_EQ(body.substr(0, expected.size()), expected);
 
   std::string screen = fileText(files, "UITest/UI_Screen.cpp");
-  EXPECT_NE(screen.find("m_mode = getControllerAt(1);"), std::string::npos);
-  EXPECT_NE(screen.find("m_selected = getTransitionAt(1);"), std::string::npos);
+  EXPECT_NE(screen.find("m_mode = bind.controller(1, \"mode\");"), std::string::npos);
+  EXPECT_NE(screen.find("m_selected = bind.transition(1, \"selected\");"), std::string::npos);
 }
 
 TEST(UigenEmit, HeaderDeclaresHandWrittenMembersFirst) {

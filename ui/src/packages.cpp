@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "builder.h"
+#include "engine/fatal_error.h"
 #include "engine/log.h"
 #include "lazy_package.h"
 #include "ui/button.h"
@@ -45,22 +47,37 @@ void forget(const PackageData* package) { registry().lazy.erase(package); }
 void Packages::setAssetsRoot(std::filesystem::path root) { registry().assetsRoot = std::move(root); }
 const std::filesystem::path& Packages::assetsRoot() { return registry().assetsRoot; }
 
-bool Packages::addPackage(const std::string& name) {
-  if (hasPackage(name)) return true;
+namespace {
+
+// Loads <assetsRoot>/ui/<name>/ into the registry; the error when it cannot.
+std::optional<std::string> loadIntoRegistry(const std::string& name) {
   const auto dir = registry().assetsRoot / "ui" / name;
   auto data = std::make_unique<PackageData>();
   std::unique_ptr<detail::LazyPackage> lazy;
   try {
     lazy = std::make_unique<detail::LazyPackage>(dir, *data);
   } catch (const detail::LoadError& failure) {
-    const std::string error = (dir / "").string() + failure.what();
-    engine::logError("UI package '" + name + "' could not be added from " + dir.string() + ": " + error);
-    return false;
+    return "UI package '" + name + "' could not be added from " + dir.string() + ": " + (dir / "").string() +
+           failure.what();
   }
   if (data->name.empty()) data->name = name;
   registry().lazy[data.get()] = std::move(lazy);
   registry().packages[name] = std::move(data);
-  return true;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool Packages::addPackage(const std::string& name) {
+  if (hasPackage(name)) return true;
+  const auto error = loadIntoRegistry(name);
+  if (error) engine::logError(*error);
+  return !error;
+}
+
+void Packages::requirePackage(const std::string& name) {
+  if (hasPackage(name)) return;
+  if (auto error = loadIntoRegistry(name)) throw engine::FatalError(*error);
 }
 
 void Packages::addPackage(PackageData package) {

@@ -26,6 +26,7 @@ struct Options {
   // Driver only.
   std::optional<std::string> start;  // "YYYY-MM-DD HH:MM:SS" local time
   std::string script;
+  std::optional<std::uint64_t> monkey;  // random events to play instead of a script
 };
 
 // Parses `args` (without the program name). On failure returns nullopt and

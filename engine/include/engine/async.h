@@ -16,7 +16,9 @@ struct AsyncTask {
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
-    void unhandled_exception() noexcept;
+    // A FatalError goes on to whoever resumed the task (the frame loop's
+    // caller); any other exception ends the program.
+    void unhandled_exception();
   };
 };
 

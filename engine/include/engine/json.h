@@ -12,8 +12,13 @@ namespace engine {
 
 using OrderedJson = nlohmann::ordered_json;
 
+// Lists and objects nested deeper than this make a text unreadable, so that
+// nothing that walks a parsed value recurses without bound.
+constexpr int kMaxJsonDepth = 100;
+
 // Nullopt for empty, truncated or otherwise malformed text (including
-// trailing garbage and invalid UTF-8); never throws.
+// trailing garbage, invalid UTF-8 and nesting deeper than kMaxJsonDepth);
+// never throws.
 std::optional<OrderedJson> parseJson(std::string_view text);
 
 // No white space, keys in insertion order, non-ASCII text written as UTF-8.

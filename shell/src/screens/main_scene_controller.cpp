@@ -56,7 +56,7 @@ bool MainSceneController::menuStands() {
 }
 
 void MainSceneController::awake() {
-  ui::Packages::addPackage("UIVelmora");
+  ui::Packages::requirePackage("UIVelmora");
   UIVelmora::UIVelmoraBinder::BindAll();
 }
 

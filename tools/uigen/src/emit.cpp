@@ -25,7 +25,7 @@ std::string header(const PackageModel& package, const ClassModel& model) {
     for (const Member& member : *group) out << "  std::shared_ptr<" << member.type << "> " << member.name << ";\n";
   }
   out << "\n  static constexpr const char* URL = \"" << model.url << "\";\n\n";
-  out << "  // Creates the item by package and item name; null when the package or item is missing.\n";
+  out << "  // Creates the item by package and item name; null when the package is not added.\n";
   out << "  static std::shared_ptr<" << model.className << "> CreateInstance();\n";
   out << "  void onConstruct() override;\n";
   out << "  std::string qualifiedClassName() const override { return \"" << package.nameSpace << "."
@@ -40,18 +40,21 @@ std::string source(const PackageModel& package, const ClassModel& model) {
   out << "#include \"" << package.name << "/" << model.className << ".h\"\n\n";
   out << "namespace " << package.nameSpace << " {\n\n";
   out << "std::shared_ptr<" << model.className << "> " << model.className << "::CreateInstance() {\n";
-  out << "  return ui::checkedCast<" << model.className << ">(ui::Packages::createObject(\"" << package.name
-      << "\", \"" << model.itemName << "\"));\n}\n\n";
+  out << "  return ui::createInstance<" << model.className << ">(\"" << package.name << "\", \"" << model.itemName
+      << "\");\n}\n\n";
   out << "void " << model.className << "::onConstruct() {\n";
   out << "  " << model.base << "::onConstruct();\n";
+  out << "  ui::MemberBinder bind(*this);\n";
+  auto element = [](const Member& member) { return "\"" + member.name.substr(2) + "\""; };
   for (const Member& member : model.controllers) {
-    out << "  " << member.name << " = getControllerAt(" << member.index << ");\n";
+    out << "  " << member.name << " = bind.controller(" << member.index << ", " << element(member) << ");\n";
   }
   for (const Member& member : model.children) {
-    out << "  " << member.name << " = ui::checkedCast<" << member.type << ">(getChildAt(" << member.index << "));\n";
+    out << "  " << member.name << " = bind.child<" << member.type << ">(" << member.index << ", " << element(member)
+        << ");\n";
   }
   for (const Member& member : model.transitions) {
-    out << "  " << member.name << " = getTransitionAt(" << member.index << ");\n";
+    out << "  " << member.name << " = bind.transition(" << member.index << ", " << element(member) << ");\n";
   }
   out << "}\n\n}  // namespace " << package.nameSpace << "\n";
   return out.str();

@@ -238,8 +238,9 @@ template <class T>
 std::shared_ptr<T> checkedCast(const std::shared_ptr<Object>& object) {
   if (!object) return nullptr;
   if (auto cast = std::dynamic_pointer_cast<T>(object)) return cast;
-  throw InvalidCastError("cannot cast " + object->qualifiedClassName() + " (" +
-                         detail::typeName(typeid(*object)) + ") to " + detail::typeName(typeid(T)));
+  const Object& actual = *object;
+  throw InvalidCastError("cannot cast " + actual.qualifiedClassName() + " (" + detail::typeName(typeid(actual)) +
+                         ") to " + detail::typeName(typeid(T)));
 }
 
 }  // namespace ui

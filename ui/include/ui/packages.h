@@ -31,6 +31,10 @@ class Packages {
   // item's file when the item is first created or found: a broken item file
   // then throws engine::FatalError naming it.
   static bool addPackage(const std::string& name);
+  // As addPackage for a package the program cannot run without: when it is
+  // missing or invalid, throws engine::FatalError with the loader's message,
+  // which names the file.
+  static void requirePackage(const std::string& name);
   // Adds an in-memory package (tests, tools); replaces one of the same name.
   static void addPackage(PackageData package);
   static bool hasPackage(const std::string& name);

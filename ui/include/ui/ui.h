@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/button.h"
+#include "ui/class_binding.h"
 #include "ui/component.h"
 #include "ui/controller.h"
 #include "ui/drag_drop_agent.h"
