@@ -271,7 +271,7 @@ TEST(UigenModel, ChildThatOptsOutHasNoMemberAndTheOthersKeepTheirIndex) {
   auto generated = uigen::generateFiles(*model);
   EXPECT_EQ(fileText(generated, "Pkg/UI_Main.h").find("m_n0"), std::string::npos);
   EXPECT_EQ(fileText(generated, "Pkg/UI_Main.cpp").find("m_n0"), std::string::npos);
-  EXPECT_NE(fileText(generated, "Pkg/UI_Main.cpp").find("m_part = ui::checkedCast<Pkg::UI_Part>(getChildAt(1));"),
+  EXPECT_NE(fileText(generated, "Pkg/UI_Main.cpp").find("m_part = bind.child<Pkg::UI_Part>(1, \"part\");"),
             std::string::npos);
 }
 

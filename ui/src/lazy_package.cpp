@@ -114,7 +114,7 @@ void LazyPackage::completeAll() {
 }
 
 void LazyPackage::fatal() const {
-  throw engine::FatalError("UI package '" + data_.name + "' cannot be read from " + (dir_ / "").string() + ": " +
+  throw engine::FatalError("UI package '" + data_.name + "' cannot be read: " + (dir_ / "").string() +
                            failure_);
 }
 

@@ -57,7 +57,7 @@ std::optional<std::string> loadIntoRegistry(const std::string& name) {
   try {
     lazy = std::make_unique<detail::LazyPackage>(dir, *data);
   } catch (const detail::LoadError& failure) {
-    return "UI package '" + name + "' could not be added from " + dir.string() + ": " + (dir / "").string() +
+    return "UI package '" + name + "' could not be added: " + (dir / "").string() +
            failure.what();
   }
   if (data->name.empty()) data->name = name;
