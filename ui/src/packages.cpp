@@ -1,6 +1,7 @@
 #include "ui/packages.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "builder.h"
@@ -16,7 +17,7 @@ namespace ui {
 namespace {
 
 struct Registry {
-  std::filesystem::path assetsRoot = "assets";
+  std::string assetsRoot = "assets";
   std::map<std::string, std::unique_ptr<PackageData>> packages;
   std::map<std::string, ObjectFactory::Creator> creators;
   std::vector<std::string> order;
@@ -31,12 +32,12 @@ constexpr std::string_view kScheme = "ui://";
 
 }  // namespace
 
-void Packages::setAssetsRoot(std::filesystem::path root) { registry().assetsRoot = std::move(root); }
-const std::filesystem::path& Packages::assetsRoot() { return registry().assetsRoot; }
+void Packages::setAssetsRoot(std::string root) { registry().assetsRoot = std::move(root); }
+const std::string& Packages::assetsRoot() { return registry().assetsRoot; }
 
 bool Packages::addPackage(const std::string& name) {
   if (hasPackage(name)) return true;
-  const auto dir = registry().assetsRoot / "ui" / name;
+  const auto dir = std::filesystem::path(registry().assetsRoot) / "ui" / name;
   std::string error;
   auto data = loadPackage(dir, &error);
   if (!data) {

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,8 +23,8 @@ class Object;
 
 class Packages {
  public:
-  static void setAssetsRoot(std::filesystem::path root);
-  static const std::filesystem::path& assetsRoot();
+  static void setAssetsRoot(std::string root);
+  static const std::string& assetsRoot();
   // Loads <assetsRoot>/ui/<name>/; again: no change. False + error log when missing or invalid.
   static bool addPackage(const std::string& name);
   // Adds an in-memory package (tests, tools); replaces one of the same name.
