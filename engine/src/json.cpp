@@ -1,5 +1,7 @@
 #include "engine/json.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::optional<OrderedJson> parseJson(std::string_view text) {

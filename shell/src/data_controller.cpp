@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/datetime.h"
 #include "engine/engine.h"
 #include "engine/random.h"

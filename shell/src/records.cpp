@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/json.h"
 
 std::vector<LevelScenes> parseLevelScenes(std::string_view json) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "shell/log.h"

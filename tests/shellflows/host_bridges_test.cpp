@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/analytics.h"
 #include "engine/host_bridge.h"
 #include "engine/json.h"

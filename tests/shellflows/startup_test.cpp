@@ -1,6 +1,8 @@
 // Start-up: the timeline from the logo to the main menu and the first-run state.
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/json.h"
 #include "game_fixture.h"
 
