@@ -1,7 +1,6 @@
 #include "shell/data_controller.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/datetime.h"

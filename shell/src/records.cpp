@@ -1,7 +1,6 @@
 #include "shell/records.h"
 
 #include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/json.h"

@@ -1,8 +1,7 @@
 #include "shell/saved_dictionary.h"
 
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/preferences.h"

@@ -4,7 +4,6 @@
 #include "shell/host_bridges.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/analytics.h"

@@ -1,7 +1,6 @@
 // Start-up: the timeline from the logo to the main menu and the first-run state.
-#include <regex>
-
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/json.h"
 #include "game_fixture.h"

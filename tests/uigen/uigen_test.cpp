@@ -165,7 +165,8 @@ Registrations registrations(const std::vector<uigen::GeneratedFile>& files) {
     result.defined.emplace_back();
     for (std::string line; std::getline(lines, line);) {
       if (auto end = line.find("::CreateInstance() {"); end != std::string::npos) {
-        result.defined.back().push_back(line.substr(line.rfind(' ', end) + 1, end - line.rfind(' ', end) - 1));
+        result.defined.back().push_back(
+            line.substr(line.rfind(' ', end) + 1, end - line.rfind(' ', end) - 1));
       }
       auto set = line.find("setExtension(");
       if (set == std::string::npos) continue;
@@ -237,16 +238,18 @@ TEST(UigenWrite, RewritesOnlyChangedFilesAndRemovesStaleClasses) {
 TEST(UigenCommandLine, WritesFilesAndStampOrFailsWithUsage) {
   testing_support::TempDir out;
   auto stamp = out.path() / "UITest.stamp";
-  EXPECT_EQ(uigen::runCommandLine({"--package", kFixture.string(), "--out", out.path().string(), "--members-dir",
-                                   kMembers.string(), "--chunks", "2", "--stamp", stamp.string()}),
-            0);
+  EXPECT_EQ(
+      uigen::runCommandLine({"--package", kFixture.string(), "--out", out.path().string(), "--members-dir",
+                             kMembers.string(), "--chunks", "2", "--stamp", stamp.string()}),
+      0);
   EXPECT_TRUE(std::filesystem::exists(out.path() / "UITest/UI_Screen.h"));
   EXPECT_TRUE(std::filesystem::exists(out.path() / "UITest/UITestClasses1.cpp"));
   EXPECT_TRUE(std::filesystem::exists(stamp));
   EXPECT_EQ(uigen::runCommandLine({"--package", kFixture.string()}), 2);
   EXPECT_EQ(uigen::runCommandLine({"--pakage", kFixture.string(), "--out", out.path().string()}), 2);
   for (const char* chunks : {"0", "two", "3x"}) {
-    EXPECT_EQ(uigen::runCommandLine({"--package", kFixture.string(), "--out", out.path().string(), "--chunks", chunks}),
+    EXPECT_EQ(uigen::runCommandLine(
+                  {"--package", kFixture.string(), "--out", out.path().string(), "--chunks", chunks}),
               2)
         << chunks;
   }

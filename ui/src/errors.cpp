@@ -22,8 +22,8 @@ void throwIndexError(const char* what, int index, int count) {
 }
 
 void throwInvalidCast(const Object& object, const std::type_info& target) {
-  throw InvalidCastError("cannot cast " + object.qualifiedClassName() + " (" + typeName(typeid(object)) + ") to " +
-                         typeName(target));
+  throw InvalidCastError("cannot cast " + object.qualifiedClassName() + " (" + typeName(typeid(object)) +
+                         ") to " + typeName(target));
 }
 
 }  // namespace ui::detail

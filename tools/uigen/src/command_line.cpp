@@ -11,7 +11,8 @@ namespace uigen {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: uigen --package DIR --out OUTDIR [--members-dir DIR] [--namespace NAME] [--chunks N] [--stamp FILE]\n";
+    "usage: uigen --package DIR --out OUTDIR [--members-dir DIR] [--namespace NAME] [--chunks N] [--stamp "
+    "FILE]\n";
 
 }  // namespace
 

@@ -86,9 +86,10 @@ std::string registerName(int chunk) { return "registerClasses" + std::to_string(
 // binder's registration of them.
 std::string chunkSource(const PackageModel& package, int chunk, std::size_t first, std::size_t end) {
   std::ostringstream out;
-  const std::string which = first == end ? "no classes"
-                                          : "classes " + std::to_string(first + 1) + " to " + std::to_string(end) +
-                                                " of " + std::to_string(package.classes.size());
+  const std::string which = first == end
+                                ? "no classes"
+                                : "classes " + std::to_string(first + 1) + " to " + std::to_string(end) +
+                                      " of " + std::to_string(package.classes.size());
   out << banner(package, which);
   out << "#include <memory>\n\n#include \"ui/packages.h\"\n";
   out << "#include \"" << package.name << "/" << binderName(package) << ".h\"\n";
@@ -137,7 +138,8 @@ std::vector<GeneratedFile> generateFiles(const PackageModel& package, int chunks
   if (chunks < 1) chunks = 1;
   std::vector<GeneratedFile> files;
   std::string folder = package.name + "/";
-  for (const ClassModel& model : package.classes) files.push_back({folder + model.className + ".h", header(package, model)});
+  for (const ClassModel& model : package.classes)
+    files.push_back({folder + model.className + ".h", header(package, model)});
   const std::size_t count = package.classes.size();
   for (int chunk = 0; chunk < chunks; ++chunk) {
     const std::size_t first = count * static_cast<std::size_t>(chunk) / static_cast<std::size_t>(chunks);

@@ -49,7 +49,8 @@ std::optional<int> writeFiles(const std::filesystem::path& outDir, const std::st
   }
   std::filesystem::path folder = outDir / packageName;
   for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
-    if (isGeneratedClassFile(entry.path(), packageName) && !current.contains(entry.path().lexically_normal())) {
+    if (isGeneratedClassFile(entry.path(), packageName) &&
+        !current.contains(entry.path().lexically_normal())) {
       std::filesystem::remove(entry.path(), code);
     }
   }
