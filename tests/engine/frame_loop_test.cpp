@@ -1,7 +1,10 @@
 // The frame loop, clocks and application settings.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace engine {
 namespace {
@@ -52,6 +55,18 @@ TEST(FrameLoop, NewestEngineIsCurrentUntilDestroyed) {
     Engine inner;
     EXPECT_EQ(&Engine::current(), &inner);
   }
+  EXPECT_EQ(&Engine::current(), &outer);
+}
+
+TEST(FrameLoop, EngineDestroyedOutOfOrderLeavesTheLaterOneCurrentAndIsLogged) {
+  LogRecorder recorder;
+  Engine outer;
+  auto middle = std::make_unique<Engine>();
+  auto inner = std::make_unique<Engine>();
+  middle.reset();
+  EXPECT_TRUE(recorder.contains(LogLevel::Error, "destroyed before an engine constructed after it"));
+  EXPECT_EQ(&Engine::current(), inner.get());
+  inner.reset();  // falls back past the engine that is gone
   EXPECT_EQ(&Engine::current(), &outer);
 }
 

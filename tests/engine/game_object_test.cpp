@@ -210,5 +210,20 @@ TEST_F(GameObjects, GuardedCallbacksDoNothingOnceTheObjectIsDestroyed) {
   EXPECT_EQ(calls, (std::vector<std::string>{"task", "kouzhao on boy"}));
 }
 
+TEST_F(GameObjects, RemovedSceneLoadedListenersHearNoMoreEvenDuringTheLoad) {
+  std::vector<std::string> heard;
+  int second = 0;
+  const int first = engine.addSceneLoadedListener([&](const std::string& name) {
+    heard.push_back("first " + name);
+    engine.removeSceneLoadedListener(second);
+  });
+  second = engine.addSceneLoadedListener([&](const std::string& name) { heard.push_back("second " + name); });
+  engine.registerScene("A", [](SceneContext&) {});
+  engine.loadScene("A");
+  engine.removeSceneLoadedListener(first);
+  engine.loadScene("A");
+  EXPECT_EQ(heard, (std::vector<std::string>{"first A"}));
+}
+
 }  // namespace
 }  // namespace engine
