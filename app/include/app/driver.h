@@ -46,6 +46,10 @@ class Driver {
   GameSession& session_;
   std::ostream& out_;
   int logSink_ = 0;
+  int analyticsListener_ = 0;
+  int hostListener_ = 0;
+  int audioListener_ = 0;
+  int sceneListener_ = 0;
   bool quit_ = false;
 };
 
