@@ -1,16 +1,20 @@
 # velmora_ui_package(TARGET <lib> PACKAGE_DIR <dir> [MEMBERS_DIR <dir>] [NAMESPACE <name>]
-#                    [SOURCES <hand-written .cpp>...])
+#                    [CHUNKS <n>] [SOURCES <hand-written .cpp>...])
 # Generates the classes and the binder of a UI package with uigen at build time
 # and builds them (plus SOURCES) into the static library <lib>, linking `ui`.
+# The classes are defined in CHUNKS sources (default 1) that compile in parallel.
 # Generated headers are included as "<Package>/UI_<Item>.h"; hand-written members
 # live in MEMBERS_DIR/<Package>/UI_<Item>.members.h.
 #
 # The list of generated files depends on which items are exported, so the JSON
 # files are read at configure time and every change to them re-runs CMake.
 function(velmora_ui_package)
-  cmake_parse_arguments(arg "" "TARGET;PACKAGE_DIR;MEMBERS_DIR;NAMESPACE" "SOURCES" ${ARGN})
+  cmake_parse_arguments(arg "" "TARGET;PACKAGE_DIR;MEMBERS_DIR;NAMESPACE;CHUNKS" "SOURCES" ${ARGN})
   if(NOT arg_TARGET OR NOT arg_PACKAGE_DIR)
     message(FATAL_ERROR "velmora_ui_package: TARGET and PACKAGE_DIR are required")
+  endif()
+  if(NOT arg_CHUNKS)
+    set(arg_CHUNKS 1)
   endif()
   set(package_file ${arg_PACKAGE_DIR}/package.json)
   file(GLOB json_files CONFIGURE_DEPENDS ${arg_PACKAGE_DIR}/*.json)
@@ -34,15 +38,19 @@ function(velmora_ui_package)
       string(JSON exported ERROR_VARIABLE no_exported GET "${item_text}" exported)
       string(JSON kind ERROR_VARIABLE no_kind GET "${item_text}" kind)
       if(NOT no_exported AND NOT no_kind AND exported AND kind MATCHES "^(component|button|slider|progressBar)$")
-        list(APPEND generated_sources ${out_dir}/${package}/UI_${item}.cpp)
-        list(APPEND generated_files ${out_dir}/${package}/UI_${item}.h ${out_dir}/${package}/UI_${item}.cpp)
+        list(APPEND generated_files ${out_dir}/${package}/UI_${item}.h)
       endif()
     endforeach()
   endif()
+  math(EXPR last_chunk "${arg_CHUNKS} - 1")
+  foreach(chunk RANGE ${last_chunk})
+    list(APPEND generated_sources ${out_dir}/${package}/${package}Classes${chunk}.cpp)
+    list(APPEND generated_files ${out_dir}/${package}/${package}Classes${chunk}.cpp)
+  endforeach()
   list(APPEND generated_sources ${out_dir}/${package}/${package}Binder.cpp)
   list(APPEND generated_files ${out_dir}/${package}/${package}Binder.h ${out_dir}/${package}/${package}Binder.cpp)
 
-  set(uigen_arguments --package ${arg_PACKAGE_DIR} --out ${out_dir})
+  set(uigen_arguments --package ${arg_PACKAGE_DIR} --out ${out_dir} --chunks ${arg_CHUNKS})
   set(member_files)
   if(arg_MEMBERS_DIR)
     list(APPEND uigen_arguments --members-dir ${arg_MEMBERS_DIR})

@@ -1,10 +1,12 @@
-# Run with cmake -P at build time: writes OUT, a header with one entry per generated
-# class of each package (its item, a creator, and its generated members with their
-# declared types and bound objects), read from the generated class headers.
-# Arguments: -DOUT=<file> -DPACKAGES=<Package>=<generated dir>;... (the namespace is the package name)
+# Run with cmake -P at build time: writes OUT_DIR/member_table.h and member_table.cpp,
+# a table with one entry per generated class of each package (its item, a creator, and
+# its generated members with their declared types and bound objects), read from the
+# generated class headers. The table is compiled once, in member_table.cpp.
+# Arguments: -DOUT_DIR=<dir> -DPACKAGES=<Package>=<generated dir>;... (the namespace is the package name)
 cmake_minimum_required(VERSION 3.25)
 
 set(includes "")
+set(class_tables "")
 set(tables "")
 foreach(entry IN LISTS PACKAGES)
   string(REPLACE "=" ";" parts "${entry}")
@@ -12,7 +14,8 @@ foreach(entry IN LISTS PACKAGES)
   list(GET parts 1 dir)
   file(GLOB headers "${dir}/${package}/UI_*.h")
   list(SORT headers)
-  string(APPEND tables "inline const std::vector<ClassEntry>& ${package}Classes() {\n"
+  string(APPEND class_tables "const std::vector<ClassEntry>& ${package}Classes();\n")
+  string(APPEND tables "const std::vector<ClassEntry>& ${package}Classes() {\n"
                        "  static const std::vector<ClassEntry> table = {\n")
   foreach(header IN LISTS headers)
     get_filename_component(class_name "${header}" NAME_WE)
@@ -37,14 +40,14 @@ foreach(entry IN LISTS PACKAGES)
   string(APPEND tables "  };\n  return table;\n}\n\n")
 endforeach()
 
-set(content "// Generated at build time by ui_package/member_table.cmake from the generated class headers. Do not edit.
+set(header "// Generated at build time by ui_package/member_table.cmake from the generated class headers. Do not edit.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include \"ui/ui.h\"
-${includes}
+#include \"ui/object.h\"
+
 namespace ui_package_tables {
 
 // A generated member: its name, its declared type and the object it holds.
@@ -63,13 +66,29 @@ struct ClassEntry {
   std::vector<BoundMember> (*members)(const ui::Object&);
 };
 
+// Every generated class of the package, in the order of the class names.
+${class_tables}
+}  // namespace ui_package_tables
+")
+
+set(source "// Generated at build time by ui_package/member_table.cmake from the generated class headers. Do not edit.
+#include \"ui_package_tables/member_table.h\"
+
+${includes}
+namespace ui_package_tables {
+
 ${tables}}  // namespace ui_package_tables
 ")
 
-set(old "")
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" old)
-endif()
-if(NOT old STREQUAL content)
-  file(WRITE "${OUT}" "${content}")
-endif()
+# Rewritten only when the text changes, so that nothing recompiles without need.
+function(write_if_changed file content)
+  set(old "")
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE "${file}" "${content}")
+  endif()
+endfunction()
+write_if_changed("${OUT_DIR}/member_table.h" "${header}")
+write_if_changed("${OUT_DIR}/member_table.cpp" "${source}")

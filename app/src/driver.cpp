@@ -59,13 +59,19 @@ Driver::Driver(GameSession& session, std::ostream& out) : session_(session), out
     const char* tag = level == engine::LogLevel::Info ? "log" : engine::toString(level);
     print(std::string(tag) + ": " + text);
   });
-  e.analytics().setListener([this](const std::string& line) { print("analytics: " + line); });
-  e.host().setCallListener([this](const std::string& method) { print("host: " + method); });
-  e.audio().setListener([this](const std::string& line) { print(line); });
-  e.addSceneLoadedListener([this](const std::string& name) { print("scene: " + name); });
+  analyticsListener_ =
+      e.analytics().setListener([this](const std::string& line) { print("analytics: " + line); });
+  hostListener_ = e.host().setCallListener([this](const std::string& method) { print("host: " + method); });
+  audioListener_ = e.audio().setListener([this](const std::string& line) { print(line); });
+  sceneListener_ = e.addSceneLoadedListener([this](const std::string& name) { print("scene: " + name); });
 }
 
 Driver::~Driver() {
+  engine::Engine& e = session_.engine();
+  e.analytics().removeListener(analyticsListener_);
+  e.host().removeCallListener(hostListener_);
+  e.audio().removeListener(audioListener_);
+  e.removeSceneLoadedListener(sceneListener_);
   engine::Logger::instance().removeSink(logSink_);
   engine::Logger::instance().setStderrEnabled(true);
 }

@@ -99,13 +99,13 @@ void AnalyticsClient::setUserLevel(int level) {
   submit(std::move(call));
 }
 
-void AnalyticsClient::setListener(std::function<void(const std::string& line)> listener) {
-  listener_ = std::move(listener);
+int AnalyticsClient::setListener(std::function<void(const std::string& line)> listener) {
+  return listener_.set(std::move(listener));
 }
 
 void AnalyticsClient::submit(AnalyticsCall call) {
   call.started = started_;
-  if (listener_) listener_(describe(call));
+  listener_.notify(describe(call));
   record(call);
 }
 

@@ -2,9 +2,16 @@
 
 #include "engine/engine.h"
 #include "engine/fatal_error.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 
 namespace engine {
+
+void AsyncTask::promise_type::own(const Component& component) {
+  owner = component.gameObject().id();
+  engine = &component.engine();
+  alive = component.aliveToken();
+}
 
 void AsyncTask::promise_type::unhandled_exception() {
   try {
@@ -19,9 +26,14 @@ void AsyncTask::promise_type::unhandled_exception() {
   std::terminate();
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<> handle) const {
-  Engine& engine = Engine::current();
-  engine.scheduler().scheduleResume(engine.time() + seconds, handle);
+void WaitAwaiter::await_suspend(std::coroutine_handle<AsyncTask::promise_type> handle) const {
+  const AsyncTask::promise_type& promise = handle.promise();
+  if (promise.owner != kNoOwner && promise.alive.expired()) {
+    handle.destroy();  // the owner went while the coroutine ran: it ends here
+    return;
+  }
+  Engine& engine = promise.engine ? *promise.engine : Engine::current();
+  engine.scheduler().scheduleResume(engine.time() + seconds, handle, promise.owner);
 }
 
 }  // namespace engine

@@ -78,13 +78,11 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
   }
 }
 
-void Audio::setListener(std::function<void(const std::string& line)> listener) {
-  listener_ = std::move(listener);
+int Audio::setListener(std::function<void(const std::string& line)> listener) {
+  return listener_.set(std::move(listener));
 }
 
-void Audio::notify(const std::string& line) {
-  if (listener_) listener_(line);
-}
+void Audio::notify(const std::string& line) { listener_.notify(line); }
 
 void Audio::notifyMusic(int source, const std::string& what) {
   notify((source == 0 ? "music: " : "music2: ") + what);

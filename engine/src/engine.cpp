@@ -46,7 +46,15 @@ Engine::~Engine() {
     if (!object->destroyed_) object->destroy();
   }
   objects_.clear();
-  currentEngine = previous_;
+  if (currentEngine == this) {
+    currentEngine = previous_;
+    return;
+  }
+  // Out of order: the later engines stay current, and none falls back to this one.
+  logError("an engine was destroyed before an engine constructed after it");
+  for (Engine* later = currentEngine; later; later = later->previous_) {
+    if (later->previous_ == this) later->previous_ = previous_;
+  }
 }
 
 Engine& Engine::current() {
@@ -130,6 +138,10 @@ int Engine::addSceneLoadedListener(std::function<void(const std::string&)> liste
   return id;
 }
 
+void Engine::removeSceneLoadedListener(int id) {
+  std::erase_if(sceneLoadedListeners_, [id](const auto& l) { return l.first == id; });
+}
+
 int Engine::addFrameHook(std::function<void()> hook, std::function<double()> nextDue) {
   int id = nextHookId_++;
   frameHooks_.push_back({id, std::move(hook), std::move(nextDue)});
@@ -188,7 +200,11 @@ void Engine::loadSceneNow(const std::string& name) {
     }
   }
   auto listeners = sceneLoadedListeners_;
-  for (auto& [id, listener] : listeners) listener(name);
+  for (auto& [id, listener] : listeners) {
+    bool stillThere = std::any_of(sceneLoadedListeners_.begin(), sceneLoadedListeners_.end(),
+                                  [id = id](const auto& l) { return l.first == id; });
+    if (stillThere) listener(name);
+  }
 }
 
 void Engine::awakeComponent(Component& component) {

@@ -85,13 +85,11 @@ void HostBridge::deliver(const Callback& callback) {
   if (receiver) receiver(callback.text);
 }
 
-void HostBridge::setCallListener(std::function<void(const std::string& method)> listener) {
-  callListener_ = std::move(listener);
+int HostBridge::setCallListener(std::function<void(const std::string& method)> listener) {
+  return callListener_.set(std::move(listener));
 }
 
-void HostBridge::notifyCall(const std::string& method) {
-  if (callListener_) callListener_(method);
-}
+void HostBridge::notifyCall(const std::string& method) { callListener_.notify(method); }
 
 void SimulatedAndroidHost::call(const std::string& method) {
   calls_.push_back(method);

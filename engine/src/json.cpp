@@ -1,5 +1,7 @@
 #include "engine/json.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {

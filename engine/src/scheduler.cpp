@@ -18,9 +18,9 @@ RoutineId Scheduler::schedule(ObjectId owner, double due, std::function<void()> 
   return id;
 }
 
-RoutineId Scheduler::scheduleResume(double due, std::coroutine_handle<> handle) {
+RoutineId Scheduler::scheduleResume(double due, std::coroutine_handle<> handle, ObjectId owner) {
   RoutineId id = nextId_++;
-  entries_.emplace(Key{due, id}, Entry{kNoOwner, {}, handle});
+  entries_.emplace(Key{due, id}, Entry{owner, {}, handle});
   dueById_[id] = due;
   return id;
 }
@@ -38,14 +38,18 @@ void Scheduler::cancel(RoutineId id) {
 
 void Scheduler::cancelOwner(ObjectId owner) {
   if (owner == kNoOwner) return;
+  std::vector<std::coroutine_handle<>> frames;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.owner == owner) {
+      if (it->second.handle) frames.push_back(it->second.handle);
       dueById_.erase(it->first.second);
       it = entries_.erase(it);
     } else {
       ++it;
     }
   }
+  // Destroyed after the walk: a frame's locals may touch the scheduler as they go.
+  for (auto frame : frames) frame.destroy();
 }
 
 double Scheduler::nextDue() const {

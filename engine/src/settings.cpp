@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/fatal_error.h"
 #include "engine/json.h"

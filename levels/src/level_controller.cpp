@@ -77,12 +77,6 @@ ui::Listener LevelController::bind(void (LevelController::*handler)(ui::EventCon
   };
 }
 
-std::function<void()> LevelController::guarded(std::function<void()> task) {
-  return [alive = aliveToken(), task = std::move(task)] {
-    if (!alive.expired() && task) task();
-  };
-}
-
 // ---- panning
 
 namespace {

@@ -35,18 +35,6 @@ void LevelScript::pickable(const std::shared_ptr<ui::Object>& item) {
   if (item) item->onClick(m_OnClickedCanPickedUp);
 }
 
-std::function<void()> LevelScript::guarded(std::function<void()> task) {
-  return [alive = aliveToken(), task = std::move(task)] {
-    if (!alive.expired() && task) task();
-  };
-}
-
-ComponentEx::DropHandler LevelScript::guarded(ComponentEx::DropHandler handler) {
-  return [alive = aliveToken(), handler = std::move(handler)](std::string dragged, std::string target) {
-    if (!alive.expired() && handler) handler(std::move(dragged), std::move(target));
-  };
-}
-
 void LevelScript::logDrop(const std::string& dragged, const std::string& target) {
   Log::Info("arg1: " + dragged + " on arg2: " + target);
 }

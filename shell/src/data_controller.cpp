@@ -1,6 +1,7 @@
 #include "shell/data_controller.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/datetime.h"
 #include "engine/engine.h"

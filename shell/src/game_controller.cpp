@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/resources.h"
+#include "shell/decimal_text.h"
 #include "shell/singleton.h"
 #include "shell/tables.h"
 #include "ui_package/achievements_source.h"
@@ -23,13 +24,7 @@ std::string GameController::getLevelScenesName(const std::string& Index) const {
   return {};
 }
 
-int GameController::getCurrentLevelIndex() const {
-  try {
-    return std::stoi(mLevelScenes.Index);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
+int GameController::getCurrentLevelIndex() const { return parseDecimal<int>(mLevelScenes.Index).value_or(0); }
 
 std::optional<Achievements> GameController::getAchievementsInfo(const std::string& Index) const {
   std::optional<Achievements> found;

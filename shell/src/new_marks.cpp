@@ -1,5 +1,7 @@
 #include "shell/new_marks.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/json.h"
 #include "shell/prefs.h"
 

@@ -1,6 +1,7 @@
 #include "shell/records.h"
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "engine/json.h"
 

@@ -1,6 +1,7 @@
 #include "shell/saved_dictionary.h"
 
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/engine.h"

@@ -1,23 +1,16 @@
 #include "shell/time_util.h"
 
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/engine.h"
+#include "shell/decimal_text.h"
 #include "shell/prefs.h"
 
 namespace {
 
 std::int64_t localEpochNaive() { return engine::naiveSeconds(engine::toLocal(0)); }
-
-std::optional<std::int64_t> parseDecimal(const std::string& text) {
-  std::int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
 
 std::int64_t dayNumber(const engine::LocalDateTime& t) { return engine::daysFromCivil(t.year, t.month, t.day); }
 

@@ -1,7 +1,6 @@
 #include "shell/timer.h"
 
 void Timer::Schedule(engine::Component* _behaviour, float delay, Task task) {
-  behaviour = _behaviour;
   if (!_behaviour) return;
   _behaviour->startRoutine(delay, std::move(task));
 }

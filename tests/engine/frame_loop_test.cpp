@@ -3,9 +3,11 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "engine/engine.h"
 #include "engine/host_bridge.h"
+#include "engine/log.h"
 
 namespace engine {
 namespace {
@@ -56,6 +58,18 @@ TEST(FrameLoop, NewestEngineIsCurrentUntilDestroyed) {
     Engine inner;
     EXPECT_EQ(&Engine::current(), &inner);
   }
+  EXPECT_EQ(&Engine::current(), &outer);
+}
+
+TEST(FrameLoop, EngineDestroyedOutOfOrderLeavesTheLaterOneCurrentAndIsLogged) {
+  LogRecorder recorder;
+  Engine outer;
+  auto middle = std::make_unique<Engine>();
+  auto inner = std::make_unique<Engine>();
+  middle.reset();
+  EXPECT_TRUE(recorder.contains(LogLevel::Error, "destroyed before an engine constructed after it"));
+  EXPECT_EQ(&Engine::current(), inner.get());
+  inner.reset();  // falls back past the engine that is gone
   EXPECT_EQ(&Engine::current(), &outer);
 }
 

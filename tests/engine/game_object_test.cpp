@@ -1,6 +1,7 @@
 // Game objects, components, their steps, persistence and scenes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,37 @@ TEST_F(GameObjects, SceneLoadedListenersHearEachLoad) {
   engine.loadScene("A");
   engine.loadScene("B");
   EXPECT_EQ(loaded, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(GameObjects, GuardedCallbacksDoNothingOnceTheObjectIsDestroyed) {
+  auto& owner = engine.createObject("owner").addComponent<Sibling>();
+  std::vector<std::string> calls;
+  auto task = owner.guarded([&] { calls.push_back("task"); });
+  std::function<void(std::string, std::string)> drop = owner.guarded(
+      [&](std::string dragged, std::string target) { calls.push_back(dragged + " on " + target); });
+  auto empty = owner.guarded(std::function<void()>());
+  task();
+  drop("kouzhao", "boy");
+  empty();
+  owner.gameObject().destroy();
+  task();
+  drop("kouzhao", "boy");
+  EXPECT_EQ(calls, (std::vector<std::string>{"task", "kouzhao on boy"}));
+}
+
+TEST_F(GameObjects, RemovedSceneLoadedListenersHearNoMoreEvenDuringTheLoad) {
+  std::vector<std::string> heard;
+  int second = 0;
+  const int first = engine.addSceneLoadedListener([&](const std::string& name) {
+    heard.push_back("first " + name);
+    engine.removeSceneLoadedListener(second);
+  });
+  second = engine.addSceneLoadedListener([&](const std::string& name) { heard.push_back("second " + name); });
+  engine.registerScene("A", [](SceneContext&) {});
+  engine.loadScene("A");
+  engine.removeSceneLoadedListener(first);
+  engine.loadScene("A");
+  EXPECT_EQ(heard, (std::vector<std::string>{"first A"}));
 }
 
 }  // namespace

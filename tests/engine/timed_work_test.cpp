@@ -131,6 +131,66 @@ TEST(AsyncTasks, AFatalErrorGoesOnToTheFrameLoopsCaller) {
   EXPECT_EQ(engine.scheduler().pendingCount(), 0u);
 }  // the failed task's frame is freed (the sanitizer build checks)
 
+// A component with a coroutine of its own: one pass per second, counted
+// outside the component, which may destroy its object at a given pass.
+struct Ticker : Component {
+  Ticker(int& passes, int destroyAtPass) : passes(passes), destroyAtPass(destroyAtPass) {}
+  AsyncTask everySecond() {
+    for (;;) {
+      if (++passes == destroyAtPass) gameObject().destroy();
+      co_await waitSeconds(1);
+    }
+  }
+  int& passes;
+  int destroyAtPass;
+};
+
+AsyncTask countFor(Ticker&, int& passes) {
+  for (;;) {
+    ++passes;
+    co_await waitSeconds(1);
+  }
+}
+
+TEST(AsyncTasks, ACoroutineOfAComponentEndsWithItsObject) {
+  Engine engine;
+  int passes = 0, counted = 0;
+  auto& ticker = engine.createObject("ticker").addComponent<Ticker>(passes, 0);
+  ticker.everySecond();
+  countFor(ticker, counted);  // a component as first argument owns the coroutine too
+  engine.advance(2);
+  EXPECT_EQ(passes, 3);
+  EXPECT_EQ(engine.scheduler().pendingCountFor(ticker.gameObject().id()), 2u);
+  ticker.gameObject().destroy();
+  EXPECT_EQ(engine.scheduler().pendingCount(), 0u);  // both frames freed (the sanitizer build checks)
+  engine.advance(3);
+  EXPECT_EQ(passes, 3);
+  EXPECT_EQ(counted, 3);
+}
+
+TEST(AsyncTasks, ACoroutineWhoseObjectGoesWhileItRunsEndsAtItsNextWait) {
+  Engine engine;
+  int passes = 0;
+  engine.createObject("ticker").addComponent<Ticker>(passes, 2).everySecond();
+  engine.advance(1);  // pass 2 destroys the object, then waits
+  EXPECT_EQ(passes, 2);
+  EXPECT_EQ(engine.scheduler().pendingCount(), 0u);
+  engine.advance(3);
+  EXPECT_EQ(passes, 2);
+}
+
+TEST(AsyncTasks, ACoroutineOfAPersistentComponentSurvivesSceneLoads) {
+  Engine engine;
+  engine.registerScene("A", [](SceneContext&) {});
+  int passes = 0;
+  auto& object = engine.createObject("ticker");
+  object.dontDestroyOnLoad();
+  object.addComponent<Ticker>(passes, 0).everySecond();
+  engine.loadScene("A");
+  engine.advance(2);
+  EXPECT_EQ(passes, 3);
+}
+
 TEST(TweenSequences, IntervalsAndCallbacksRunInOrderFromTheirStart) {
   Engine engine;
   std::vector<std::pair<std::string, std::int64_t>> calls;

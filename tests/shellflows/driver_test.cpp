@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/options.h"
+#include "engine/analytics.h"
+#include "engine/audio.h"
 #include "game_fixture.h"
 
 namespace {
@@ -77,6 +79,20 @@ TEST_F(DriverScript, FailedCommandsStopTheRunWithStatusOne) {
     EXPECT_EQ(runScript(script), 1) << script;
     EXPECT_TRUE(printed(" driver: error: ")) << script;
   }
+}
+
+TEST_F(DriverScript, ADestroyedDriverHearsNothingMore) {
+  startWith(options(engine::Platform::Android));
+  wait(3);
+  EXPECT_TRUE(printed(" host: request_android_umengLogin\n"));
+  driver_.reset();
+  forget();
+  engine().audio().playOneShot("win");
+  engine().analytics().event("ksbsai");
+  engine().host().call("request_android_showBanner");
+  engine().loadScene("Main");
+  wait(1);
+  EXPECT_EQ(output(), "");
 }
 
 TEST_F(DriverScript, SelectorsByNameItemIndexAndAnyDepth) {

@@ -4,6 +4,7 @@
 #include "shell/host_bridges.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/analytics.h"
 #include "engine/host_bridge.h"

@@ -68,6 +68,20 @@ TEST_F(Stamina, LoopGivesFivePerPeriodAndSavesTheRunningSeconds) {
   EXPECT_EQ(data().getAwardTime(), 299);
 }
 
+TEST_F(Stamina, LoopEndsWithTheDataControllerObject) {
+  DataController& controller = data();
+  const engine::ObjectId owner = controller.gameObject().id();
+  EXPECT_GE(engine().scheduler().pendingCountFor(owner), 1u);  // the loop's next pass
+  int passes = 0;
+  controller.ActionOneSecondPassed = [&] { ++passes; };
+  wait(1);
+  EXPECT_EQ(passes, 1);
+  controller.gameObject().destroy();
+  EXPECT_EQ(engine().scheduler().pendingCountFor(owner), 0u);
+  wait(2);  // a pass now would run on a freed controller (the sanitizer build checks)
+  EXPECT_EQ(passes, 1);
+}
+
 TEST_F(Stamina, CountdownTexts) {
   const std::pair<std::int64_t, const char*> cases[] = {{300, "04:59"}, {241, "04:00"}, {61, "01:00"}, {2, "00:01"}, {1, "00:00"}};
   for (auto [seconds, text] : cases) EXPECT_EQ(UIVelmora::UI_TiliPanel::GetTime(seconds), text) << seconds;

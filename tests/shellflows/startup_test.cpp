@@ -1,4 +1,5 @@
 // Start-up: the timeline from the logo to the main menu and the first-run state.
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "engine/json.h"

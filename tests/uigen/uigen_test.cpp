@@ -99,11 +99,11 @@ TEST(UigenModel, MembersFileOnlyWhereOneExists) {
 
 TEST(UigenEmit, ClassBindsByIndexCheckedAgainstThePackage) {
   auto files = uigen::generateFiles(fixtureModel());
-  std::string source = fileText(files, "UITest/UI_Slider1.cpp");
+  std::string source = fileText(files, "UITest/UITestClasses0.cpp");
   EXPECT_NE(source.find("return ui::createInstance<UI_Slider1>(\"UITest\", \"Slider1\");"), std::string::npos);
-  std::string body = source.substr(source.find("::onConstruct() {"));
+  std::string body = source.substr(source.find("UI_Slider1::onConstruct() {"));
   std::string expected =
-      "::onConstruct() {\n"
+      "UI_Slider1::onConstruct() {\n"
       "  ui::Slider::onConstruct();\n"
       "  ui::MemberBinder bind(*this);\n"
       "  m_n0 = bind.child<ui::Image>(0, \"n0\");\n"
@@ -112,9 +112,24 @@ TEST(UigenEmit, ClassBindsByIndexCheckedAgainstThePackage) {
       "}\n";
   EXPECT_EQ(body.substr(0, expected.size()), expected);
 
-  std::string screen = fileText(files, "UITest/UI_Screen.cpp");
-  EXPECT_NE(screen.find("m_mode = bind.controller(1, \"mode\");"), std::string::npos);
-  EXPECT_NE(screen.find("m_selected = bind.transition(1, \"selected\");"), std::string::npos);
+  EXPECT_NE(source.find("m_mode = bind.controller(1, \"mode\");"), std::string::npos);
+  EXPECT_NE(source.find("m_selected = bind.transition(1, \"selected\");"), std::string::npos);
+}
+
+TEST(UigenEmit, HeaderIncludesTheToolkitHeadersOfItsBaseAndMembersOnly) {
+  auto files = uigen::generateFiles(fixtureModel());
+  std::string slider = fileText(files, "UITest/UI_Slider1.h");
+  for (const char* used : {"ui/slider.h", "ui/image.h", "ui/graph.h", "UITest/UI_Slider1_grip.h"}) {
+    EXPECT_NE(slider.find(std::string("#include \"") + used + "\""), std::string::npos) << used;
+  }
+  for (const char* unused : {"ui/ui.h", "ui/packages.h", "ui/controller.h", "ui/transition.h"}) {
+    EXPECT_EQ(slider.find(std::string("#include \"") + unused + "\""), std::string::npos) << unused;
+  }
+  std::string screen = fileText(files, "UITest/UI_Screen.h");
+  for (const char* used : {"ui/component.h", "ui/controller.h", "ui/transition.h", "ui/text_field.h",
+                           "ui/movie_clip.h", "ui/list.h", "ui/loader.h", "ui/group.h"}) {
+    EXPECT_NE(screen.find(std::string("#include \"") + used + "\""), std::string::npos) << used;
+  }
 }
 
 TEST(UigenEmit, HeaderDeclaresHandWrittenMembersFirst) {
@@ -132,22 +147,53 @@ TEST(UigenEmit, HeaderDeclaresHandWrittenMembersFirst) {
   EXPECT_NE(fileText(files, "UITest/UI_Screen.h").find("#include \"UITest/UI_Slider1.h\""), std::string::npos);
 }
 
-TEST(UigenEmit, BinderRegistersEachUrlOnceInOrder) {
-  auto model = fixtureModel();
-  std::string binder = fileText(uigen::generateFiles(model), "UITest/UITestBinder.cpp");
+// Each chunk's registrations in the order the binder calls the chunks, and
+// the classes each chunk defines.
+struct Registrations {
   std::vector<std::string> registered;
-  std::istringstream lines(binder);
-  for (std::string line; std::getline(lines, line);) {
-    auto at = line.find("setExtension(");
-    if (at == std::string::npos) continue;
-    at += 13;
-    registered.push_back(line.substr(at, line.find("::URL", at) - at));
+  std::vector<std::vector<std::string>> defined;
+};
+
+Registrations registrations(const std::vector<uigen::GeneratedFile>& files) {
+  Registrations result;
+  std::istringstream calls(fileText(files, "UITest/UITestBinder.cpp"));
+  for (std::string call; std::getline(calls, call);) {
+    auto at = call.find("registerClasses");
+    if (at == std::string::npos || call.find("();") == std::string::npos) continue;
+    std::string chunk = call.substr(at + 15, call.find("()", at) - at - 15);
+    std::istringstream lines(fileText(files, "UITest/UITestClasses" + chunk + ".cpp"));
+    result.defined.emplace_back();
+    for (std::string line; std::getline(lines, line);) {
+      if (auto end = line.find("::CreateInstance() {"); end != std::string::npos) {
+        result.defined.back().push_back(
+            line.substr(line.rfind(' ', end) + 1, end - line.rfind(' ', end) - 1));
+      }
+      auto set = line.find("setExtension(");
+      if (set == std::string::npos) continue;
+      set += 13;
+      result.registered.push_back(line.substr(set, line.find("::URL", set) - set));
+    }
   }
+  return result;
+}
+
+TEST(UigenEmit, BinderRegistersEachUrlOnceInOrderAcrossChunks) {
+  auto model = fixtureModel();
   std::vector<std::string> expected;
   for (const auto& entry : model.classes) expected.push_back(entry.className);
-  EXPECT_EQ(registered, expected);
-  EXPECT_NE(fileText(uigen::generateFiles(model), "UITest/UITestBinder.h").find("class UITestBinder {"),
-            std::string::npos);
+  // 7 classes: one chunk, three chunks of 2, 2 and 3, and more chunks than classes.
+  for (int chunks : {1, 3, 9}) {
+    SCOPED_TRACE(chunks);
+    auto files = uigen::generateFiles(model, chunks);
+    auto found = registrations(files);
+    EXPECT_EQ(found.registered, expected);
+    ASSERT_EQ(found.defined.size(), static_cast<std::size_t>(chunks));
+    std::vector<std::string> defined;
+    for (const auto& chunk : found.defined) defined.insert(defined.end(), chunk.begin(), chunk.end());
+    EXPECT_EQ(defined, expected);
+    EXPECT_NE(fileText(files, "UITest/UITestBinder.h").find("class UITestBinder {"), std::string::npos);
+  }
+  EXPECT_EQ(registrations(uigen::generateFiles(model, 3)).defined[2].size(), 3u);
 }
 
 TEST(UigenEmit, NamespaceOptionRenamesTypesNotFiles) {
@@ -178,25 +224,35 @@ TEST(UigenWrite, RewritesOnlyChangedFilesAndRemovesStaleClasses) {
   auto binder = out.path() / "UITest/UITestBinder.cpp";
   auto stamp = std::filesystem::last_write_time(binder);
   out.write("UITest/UI_Gone.h", "old");
+  out.write("UITest/UITestClasses7.cpp", "old");
   out.write("UITest/notes.txt", "kept");
 
   files[0].content += "// changed\n";
   EXPECT_EQ(uigen::writeFiles(out.path(), "UITest", files, &error), 1) << error;
   EXPECT_EQ(std::filesystem::last_write_time(binder), stamp);
   EXPECT_FALSE(std::filesystem::exists(out.path() / "UITest/UI_Gone.h"));
+  EXPECT_FALSE(std::filesystem::exists(out.path() / "UITest/UITestClasses7.cpp"));
   EXPECT_TRUE(std::filesystem::exists(out.path() / "UITest/notes.txt"));
 }
 
 TEST(UigenCommandLine, WritesFilesAndStampOrFailsWithUsage) {
   testing_support::TempDir out;
   auto stamp = out.path() / "UITest.stamp";
-  EXPECT_EQ(uigen::runCommandLine({"--package", kFixture.string(), "--out", out.path().string(), "--members-dir",
-                                   kMembers.string(), "--stamp", stamp.string()}),
-            0);
+  EXPECT_EQ(
+      uigen::runCommandLine({"--package", kFixture.string(), "--out", out.path().string(), "--members-dir",
+                             kMembers.string(), "--chunks", "2", "--stamp", stamp.string()}),
+      0);
   EXPECT_TRUE(std::filesystem::exists(out.path() / "UITest/UI_Screen.h"));
+  EXPECT_TRUE(std::filesystem::exists(out.path() / "UITest/UITestClasses1.cpp"));
   EXPECT_TRUE(std::filesystem::exists(stamp));
   EXPECT_EQ(uigen::runCommandLine({"--package", kFixture.string()}), 2);
   EXPECT_EQ(uigen::runCommandLine({"--pakage", kFixture.string(), "--out", out.path().string()}), 2);
+  for (const char* chunks : {"0", "two", "3x"}) {
+    EXPECT_EQ(uigen::runCommandLine(
+                  {"--package", kFixture.string(), "--out", out.path().string(), "--chunks", chunks}),
+              2)
+        << chunks;
+  }
   EXPECT_EQ(uigen::runCommandLine({"--package", "/nonexistent/velmora", "--out", out.path().string()}), 1);
 }
 
@@ -270,8 +326,8 @@ TEST(UigenModel, ChildThatOptsOutHasNoMemberAndTheOthersKeepTheirIndex) {
   EXPECT_EQ(main.children[0].index, 1);
   auto generated = uigen::generateFiles(*model);
   EXPECT_EQ(fileText(generated, "Pkg/UI_Main.h").find("m_n0"), std::string::npos);
-  EXPECT_EQ(fileText(generated, "Pkg/UI_Main.cpp").find("m_n0"), std::string::npos);
-  EXPECT_NE(fileText(generated, "Pkg/UI_Main.cpp").find("m_part = bind.child<Pkg::UI_Part>(1, \"part\");"),
+  EXPECT_EQ(fileText(generated, "Pkg/PkgClasses0.cpp").find("m_n0"), std::string::npos);
+  EXPECT_NE(fileText(generated, "Pkg/PkgClasses0.cpp").find("m_part = bind.child<Pkg::UI_Part>(1, \"part\");"),
             std::string::npos);
 }
 

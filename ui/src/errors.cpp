@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ui/object.h"
+
 namespace ui::detail {
 
 std::string typeName(const std::type_info& type) {
@@ -17,6 +19,11 @@ std::string typeName(const std::type_info& type) {
 void throwIndexError(const char* what, int index, int count) {
   throw IndexError(std::string(what) + " index " + std::to_string(index) + " out of range (count " +
                    std::to_string(count) + ")");
+}
+
+void throwInvalidCast(const Object& object, const std::type_info& target) {
+  throw InvalidCastError("cannot cast " + object.qualifiedClassName() + " (" + typeName(typeid(object)) +
+                         ") to " + typeName(target));
 }
 
 }  // namespace ui::detail

@@ -1,6 +1,7 @@
 #include "ui/packages.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -19,7 +20,7 @@ namespace ui {
 namespace {
 
 struct Registry {
-  std::filesystem::path assetsRoot = "assets";
+  std::string assetsRoot = "assets";
   std::map<std::string, std::unique_ptr<PackageData>> packages;
   // Packages added from folders, whose items are read when first needed.
   std::map<const PackageData*, std::unique_ptr<detail::LazyPackage>> lazy;
@@ -44,14 +45,14 @@ void forget(const PackageData* package) { registry().lazy.erase(package); }
 
 }  // namespace
 
-void Packages::setAssetsRoot(std::filesystem::path root) { registry().assetsRoot = std::move(root); }
-const std::filesystem::path& Packages::assetsRoot() { return registry().assetsRoot; }
+void Packages::setAssetsRoot(std::string root) { registry().assetsRoot = std::move(root); }
+const std::string& Packages::assetsRoot() { return registry().assetsRoot; }
 
 namespace {
 
 // Loads <assetsRoot>/ui/<name>/ into the registry; the error when it cannot.
 std::optional<std::string> loadIntoRegistry(const std::string& name) {
-  const auto dir = registry().assetsRoot / "ui" / name;
+  const auto dir = std::filesystem::path(registry().assetsRoot) / "ui" / name;
   auto data = std::make_unique<PackageData>();
   std::unique_ptr<detail::LazyPackage> lazy;
   try {

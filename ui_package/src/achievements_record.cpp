@@ -1,5 +1,7 @@
 #include "ui_package/achievements_record.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/json.h"
 
 namespace UIVelmora {

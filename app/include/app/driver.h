@@ -52,6 +52,10 @@ class Driver {
   std::ostream& out_;
   std::unique_ptr<desktop::OffscreenRenderer> screenshots_;  // one canvas for the run
   int logSink_ = 0;
+  int analyticsListener_ = 0;
+  int hostListener_ = 0;
+  int audioListener_ = 0;
+  int sceneListener_ = 0;
   bool quit_ = false;
 };
 

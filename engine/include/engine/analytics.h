@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/listener_slot.h"
+
 namespace engine {
 
 // The file JsonlAnalytics writes, in the data directory.
@@ -46,8 +48,9 @@ class AnalyticsClient {
   void setUserLevel(int level);
 
   bool started() const { return started_; }
-  // Told describe() of every call.
-  void setListener(std::function<void(const std::string& line)> listener);
+  // Told describe() of every call. Returns an id for removeListener.
+  int setListener(std::function<void(const std::string& line)> listener);
+  void removeListener(int id) { listener_.remove(id); }
 
  protected:
   // Where each call goes, after the listener.
@@ -57,7 +60,7 @@ class AnalyticsClient {
   void submit(AnalyticsCall call);
 
   bool started_ = false;
-  std::function<void(const std::string&)> listener_;
+  ListenerSlot<const std::string&> listener_;
 };
 
 // Keeps describe() of every call; for tests and the driver.

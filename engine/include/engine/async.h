@@ -1,17 +1,37 @@
-// Asynchronous tasks owned by nothing: a coroutine runs synchronously up to
-// its first wait, then resumes on the main thread from the frame loop. It
-// survives scene loads and may loop for ever.
+// Asynchronous tasks: a coroutine runs synchronously up to its first wait,
+// then resumes on the main thread from the frame loop.
 //
 //   engine::AsyncTask loop() { for (;;) { work(); co_await engine::waitMilliseconds(1000); } }
+//
+// A coroutine that is a member function of a component (or takes a component
+// as its first parameter) belongs to that component's object: when the object
+// is destroyed its pending wait is cancelled and its frame freed, so it never
+// resumes on a component that is gone. Start it from a step of the component,
+// not from its constructor. Any other coroutine is owned by nothing: it
+// survives scene loads and may loop for ever.
 #pragma once
 
 #include <coroutine>
 #include <exception>
+#include <memory>
+#include <type_traits>
+
+#include "engine/scheduler.h"
 
 namespace engine {
 
+class Component;
+class Engine;
+
 struct AsyncTask {
   struct promise_type {
+    promise_type() = default;
+    // Deduced, not converted: g++ 12 neither converts a member coroutine's
+    // object to a base class here nor deduces it as a plain class type.
+    template <class Owner, class... Args>
+    requires std::is_base_of_v<Component, std::remove_cvref_t<Owner>>
+    explicit promise_type(Owner& owner, Args&&...) { own(owner); }
+
     AsyncTask get_return_object() noexcept { return {}; }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
@@ -19,14 +39,24 @@ struct AsyncTask {
     // A FatalError goes on to whoever resumed the task (the frame loop's
     // caller); any other exception ends the program.
     void unhandled_exception();
+
+    // Set for a coroutine of a component: the owner's object, its engine and
+    // a token that expires when the object is destroyed.
+    ObjectId owner = kNoOwner;
+    Engine* engine = nullptr;
+    std::weak_ptr<const void> alive;
+
+   private:
+    void own(const Component& owner);
   };
 };
 
-// Awaitable wait measured from the current frame time of Engine::current().
+// Awaitable wait measured from the current frame time of the owner's engine
+// (Engine::current() for a coroutine owned by nothing).
 struct WaitAwaiter {
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> handle) const;
+  void await_suspend(std::coroutine_handle<AsyncTask::promise_type> handle) const;
   void await_resume() const noexcept {}
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/listener_slot.h"
+
 namespace engine {
 
 // What actually makes sound. Sources are numbered from 0; a clip is a name.
@@ -96,8 +98,9 @@ class Audio {
 
   // Told one line per effect: "sound: NAME" for a one-shot clip and
   // "music: play", "music: pause", "music: volume V" ("music2: ..." for the
-  // second source).
-  void setListener(std::function<void(const std::string& line)> listener);
+  // second source). Returns an id for removeListener.
+  int setListener(std::function<void(const std::string& line)> listener);
+  void removeListener(int id) { listener_.remove(id); }
 
  private:
   friend class MusicSource;
@@ -106,7 +109,7 @@ class Audio {
 
   std::unique_ptr<AudioBackend> backend_;
   std::array<MusicSource, 2> sources_;
-  std::function<void(const std::string&)> listener_;
+  ListenerSlot<const std::string&> listener_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The Engine owns the clock, the frame loop, the scheduler, the tween
 // sequences, the game objects and scenes, and the platform services. One
-// Engine is current at a time (the one most recently constructed).
+// Engine is current at a time (the one most recently constructed); engines
+// are destroyed in the reverse order of their construction.
 #pragma once
 
 #include <cstdint>
@@ -66,8 +67,10 @@ class Engine {
   void loadScene(const std::string& name);
   const std::string& activeSceneName() const { return activeScene_; }
   SceneConfig& sceneConfig() { return sceneConfig_; }
-  // Called after each scene load with the new scene's name.
+  // Called after each scene load with the new scene's name. Returns an id for
+  // removeSceneLoadedListener.
   int addSceneLoadedListener(std::function<void(const std::string&)> listener);
+  void removeSceneLoadedListener(int id);
 
   // ---- timed work
   Scheduler& scheduler() { return scheduler_; }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/scheduler.h"
@@ -37,6 +39,18 @@ class Component {
   // Expires when this component's object is destroyed; lets callbacks kept
   // elsewhere (UI listeners) test whether the component still takes part.
   std::weak_ptr<const void> aliveToken() const { return alive_; }
+  // `task` (any callable, an empty std::function included) wrapped so that a
+  // call does nothing once this component's object is destroyed.
+  template <class Task>
+  auto guarded(Task task) const {
+    return [alive = aliveToken(), task = std::move(task)](auto&&... args) {
+      if (alive.expired()) return;
+      if constexpr (std::is_constructible_v<bool, const Task&>) {
+        if (!static_cast<bool>(task)) return;
+      }
+      task(std::forward<decltype(args)>(args)...);
+    };
+  }
 
  private:
   friend class GameObject;

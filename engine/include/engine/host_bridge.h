@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/listener_slot.h"
+
 namespace engine {
 
 // The desktop host: calls go nowhere. Subclasses stand in for other hosts.
@@ -47,8 +49,10 @@ class HostBridge {
   // delivery, infinity when none waits.
   double nextDue(double now) const;
 
-  // Told the name of every host method the game calls (by hosts that make calls).
-  void setCallListener(std::function<void(const std::string& method)> listener);
+  // Told the name of every host method the game calls (by hosts that make
+  // calls). Returns an id for removeCallListener.
+  int setCallListener(std::function<void(const std::string& method)> listener);
+  void removeCallListener(int id) { callListener_.remove(id); }
 
  protected:
   void notifyCall(const std::string& method);
@@ -64,7 +68,7 @@ class HostBridge {
   void deliver(const Callback& callback);
 
   std::map<std::string, std::map<std::string, Receiver>> receivers_;
-  std::function<void(const std::string&)> callListener_;
+  ListenerSlot<const std::string&> callListener_;
 
   mutable std::mutex mutex_;  // guards posted_ and nextOrder_
   std::vector<std::pair<std::uint64_t, Callback>> posted_;  // not yet on the timeline

@@ -2,7 +2,7 @@
 // compact dump that keeps insertion order and UTF-8 text.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

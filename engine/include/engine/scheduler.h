@@ -28,8 +28,9 @@ class Scheduler {
   // Work added during a pass waits for the next pass.
   RoutineId schedule(ObjectId owner, double due, std::function<void()> task);
   // Resumes a suspended coroutine at `due`; the scheduler owns its frame until then.
-  RoutineId scheduleResume(double due, std::coroutine_handle<> handle);
+  RoutineId scheduleResume(double due, std::coroutine_handle<> handle, ObjectId owner = kNoOwner);
 
+  // Cancelling a resumption destroys the coroutine's frame.
   void cancel(RoutineId id);
   void cancelOwner(ObjectId owner);
   std::size_t pendingCount() const { return entries_.size(); }

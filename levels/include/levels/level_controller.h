@@ -100,8 +100,6 @@ class LevelController : public engine::Component {
 
   // A listener calling `handler` while this controller lives; holds no UI object.
   ui::Listener bind(void (LevelController::*handler)(ui::EventContext&));
-  // `task` run only while this controller lives.
-  std::function<void()> guarded(std::function<void()> task);
   // Marks an interaction: the flag at once, the 0.5 s task that clears the
   // flag and the end guard and, with `unlockAfter`, hides the blocker.
   void startInteraction(bool unlockAfter);

@@ -63,9 +63,6 @@ class LevelScript : public engine::Component {
       if (!alive.expired()) (self->*handler)(event);
     };
   }
-  // `task` run only while this script lives (transition completions, timers).
-  std::function<void()> guarded(std::function<void()> task);
-
   // The cabinet's tap: closes it (page 0, `m_close`) when open, else opens it
   // (page 1, `m_open`); `done(opened)` runs when that transition completes.
   template <class Cabinet>
@@ -95,7 +92,6 @@ class LevelScript : public engine::Component {
                  const std::shared_ptr<UIVelmora::UI_UILevel>& hud,
                  const std::shared_ptr<ui::Controller>& sceneChange,
                  const std::shared_ptr<ui::Component>& content);
-  ComponentEx::DropHandler guarded(ComponentEx::DropHandler handler);
 
   std::weak_ptr<ui::Component> view_;
 };

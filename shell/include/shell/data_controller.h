@@ -64,6 +64,7 @@ class DataController : public engine::Component {
 
  private:
   static inline bool allLevelsMode = false;
+  // One pass per second for as long as this component's object lives.
   engine::AsyncTask oneSecondLoop();
   void writeFirstRunState();
 };

@@ -10,7 +10,4 @@ class Timer {
  public:
   using Task = std::function<void()>;
   static void Schedule(engine::Component* _behaviour, float delay, Task task);
-
- private:
-  static inline engine::Component* behaviour = nullptr;
 };

@@ -1,5 +1,7 @@
 // The achievement screen: every ending in a cleared and a failed list, with
 // counters, new marks and the detail popup.
+#include <nlohmann/json.hpp>
+
 #include "UIVelmora/UI_Button.h"
 #include "UIVelmora/UI_RedPointTip.h"
 #include "UIVelmora/UI_UIAchievement.h"

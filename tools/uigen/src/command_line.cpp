@@ -1,4 +1,5 @@
 // The uigen command line.
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -10,7 +11,8 @@ namespace uigen {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: uigen --package DIR --out OUTDIR [--members-dir DIR] [--namespace NAME] [--stamp FILE]\n";
+    "usage: uigen --package DIR --out OUTDIR [--members-dir DIR] [--namespace NAME] [--chunks N] [--stamp "
+    "FILE]\n";
 
 }  // namespace
 
@@ -19,7 +21,7 @@ int runCommandLine(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); i += 2) {
     const std::string& key = arguments[i];
     bool known = key == "--package" || key == "--out" || key == "--members-dir" || key == "--namespace" ||
-                 key == "--stamp";
+                 key == "--chunks" || key == "--stamp";
     if (!known || i + 1 >= arguments.size()) {
       std::cerr << "uigen: bad argument " << key << "\n" << kUsage;
       return 2;
@@ -30,13 +32,22 @@ int runCommandLine(const std::vector<std::string>& arguments) {
     std::cerr << kUsage;
     return 2;
   }
+  int chunks = 1;
+  if (options.contains("--chunks")) {
+    const std::string& text = options["--chunks"];
+    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), chunks);
+    if (failure != std::errc() || end != text.data() + text.size() || chunks < 1) {
+      std::cerr << "uigen: --chunks needs a whole number of at least 1\n" << kUsage;
+      return 2;
+    }
+  }
   std::string error;
   auto model = readPackageModel(options["--package"], options["--namespace"], options["--members-dir"], &error);
   if (!model) {
     std::cerr << "uigen: " << error << "\n";
     return 1;
   }
-  auto written = writeFiles(options["--out"], model->name, generateFiles(*model), &error);
+  auto written = writeFiles(options["--out"], model->name, generateFiles(*model, chunks), &error);
   if (!written) {
     std::cerr << "uigen: " << error << "\n";
     return 1;

@@ -18,9 +18,10 @@ bool hasContent(const std::filesystem::path& path, const std::string& content) {
   return text.str() == content;
 }
 
-bool isGeneratedClassFile(const std::filesystem::path& path) {
+bool isGeneratedClassFile(const std::filesystem::path& path, const std::string& packageName) {
   std::string name = path.filename().string();
   std::string extension = path.extension().string();
+  if (name.starts_with(packageName + "Classes") && extension == ".cpp") return true;
   return name.starts_with("UI_") && (extension == ".h" || extension == ".cpp");
 }
 
@@ -48,7 +49,8 @@ std::optional<int> writeFiles(const std::filesystem::path& outDir, const std::st
   }
   std::filesystem::path folder = outDir / packageName;
   for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
-    if (isGeneratedClassFile(entry.path()) && !current.contains(entry.path().lexically_normal())) {
+    if (isGeneratedClassFile(entry.path(), packageName) &&
+        !current.contains(entry.path().lexically_normal())) {
       std::filesystem::remove(entry.path(), code);
     }
   }

@@ -232,15 +232,17 @@ class Object : public std::enable_shared_from_this<Object> {
   std::unique_ptr<detail::ObjectExtras> extras_;
 };
 
+namespace detail {
+[[noreturn]] void throwInvalidCast(const Object& object, const std::type_info& target);
+}  // namespace detail
+
 // `object` as T (derived classes pass); throws InvalidCastError naming both
 // types otherwise. A null input gives null.
 template <class T>
 std::shared_ptr<T> checkedCast(const std::shared_ptr<Object>& object) {
   if (!object) return nullptr;
   if (auto cast = std::dynamic_pointer_cast<T>(object)) return cast;
-  const Object& actual = *object;
-  throw InvalidCastError("cannot cast " + actual.qualifiedClassName() + " (" + detail::typeName(typeid(actual)) +
-                         ") to " + detail::typeName(typeid(T)));
+  detail::throwInvalidCast(*object, typeid(T));
 }
 
 }  // namespace ui

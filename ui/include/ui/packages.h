@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,8 +23,8 @@ class Object;
 
 class Packages {
  public:
-  static void setAssetsRoot(std::filesystem::path root);
-  static const std::filesystem::path& assetsRoot();
+  static void setAssetsRoot(std::string root);
+  static const std::string& assetsRoot();
   // Adds <assetsRoot>/ui/<name>/; again: no change. Reads package.json and
   // the item ids now (false + error log when missing or invalid) and each
   // item's file when the item is first created or found: a broken item file

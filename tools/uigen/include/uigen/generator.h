@@ -47,17 +47,18 @@ struct GeneratedFile {
   std::string content;
 };
 
-// The classes' headers and sources, then the binder's header and source.
-std::vector<GeneratedFile> generateFiles(const PackageModel& package);
+// The classes' headers, their definitions in `chunks` sources ("<Package>Classes<N>.cpp",
+// each a run of classes in the binder's order), then the binder's header and source.
+std::vector<GeneratedFile> generateFiles(const PackageModel& package, int chunks = 1);
 
 // Writes each file under `outDir` unless it already has that content, and
-// removes stale UI_*.h / UI_*.cpp files of the package folder. Returns the
+// removes stale class headers and sources of the package folder. Returns the
 // number of files written, or nullopt with `error` set.
 std::optional<int> writeFiles(const std::filesystem::path& outDir, const std::string& packageName,
                               const std::vector<GeneratedFile>& files, std::string* error);
 
 // The command line: uigen --package DIR --out OUTDIR [--members-dir DIR]
-// [--namespace NAME] [--stamp FILE]. Returns the process exit code.
+// [--namespace NAME] [--chunks N] [--stamp FILE]. Returns the process exit code.
 int runCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace uigen
