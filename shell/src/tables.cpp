@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 
 #include "engine/fatal_error.h"
 #include "engine/json.h"

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "desktop/text_renderer.h"
 #include "desktop/utf8.h"
 #include "engine/json.h"

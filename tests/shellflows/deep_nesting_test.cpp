@@ -1,5 +1,6 @@
 // Saved dictionaries nested far too deep: unreadable, kept aside and rebuilt,
 // at every start and every read, without exhausting the stack.
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "engine/json.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "desktop/text_renderer.h"
 #include "engine/json.h"
 #include "shell_session.h"

@@ -2,6 +2,7 @@
 // package that loads but does not match the classes is a fatal error naming
 // the item's file, the item, the class and the member.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "UITest/UITestBinder.h"
@@ -102,7 +103,7 @@ TEST_P(PackageMismatch, IsAFatalErrorNamingFileItemAndMember) {
     FAIL() << "no FatalError";
   } catch (const engine::FatalError& error) {
     const std::string message = error.what();
-    EXPECT_NE(message.find((ui::Packages::assetsRoot() / "ui" / "UITest").string() + "/"), std::string::npos)
+    EXPECT_NE(message.find((std::filesystem::path(ui::Packages::assetsRoot()) / "ui" / "UITest").string() + "/"), std::string::npos)
         << message;
     for (const std::string& fragment : GetParam().fragments) {
       EXPECT_NE(message.find(fragment), std::string::npos) << message << "\nexpected: " << fragment;

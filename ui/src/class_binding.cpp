@@ -1,5 +1,7 @@
 #include "ui/class_binding.h"
 
+#include <filesystem>
+
 #include "engine/fatal_error.h"
 #include "ui/controller.h"
 #include "ui/packages.h"
@@ -29,7 +31,7 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // "<assets>/ui/<package>/<file>: item "<name>"", or the folder when the item is unknown.
 std::string itemPlace(const std::string& package, const ItemData* item, const std::string& itemName) {
-  const auto folder = Packages::assetsRoot() / "ui" / package;
+  const auto folder = std::filesystem::path(Packages::assetsRoot()) / "ui" / package;
   return ((item ? folder / item->file : folder / "package.json").string()) + ": item " + quoted(itemName);
 }
 
