@@ -120,11 +120,14 @@ std::string usage(bool driver) {
         "  --seed N                seed of every random draw (default 1)\n"
         "  --start \"YYYY-MM-DD HH:MM:SS\"  local time at start (default now)\n"
         "  --monkey N              play N random events instead of a script, checking\n"
-        "                          the game's invariants after each\n"
+        "                          the game's invariants after each\n";
+  }
+  text += "  --help                  this text\n";
+  if (driver) {
+    text +=
         "SCRIPT: one command a line: wait S | tap SEL | drag SEL SEL | show SEL |\n"
         "        host OBJECT.METHOD [TEXT] | pref KEY | tree [SEL] | screenshot FILE | quit\n";
   }
-  text += "  --help                  this text\n";
   return text;
 }
 
