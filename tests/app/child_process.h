@@ -1,6 +1,8 @@
 // One of the game's programs run as a child process, as a player's machine
 // runs it: its standard output read while it runs (with the time each piece
-// arrived), its error output kept in a file, and a SIGKILL at any moment.
+// arrived), its error output kept in a file, its standard input a pipe held
+// open (a script read from /dev/stdin waits for ever), and a SIGKILL at any
+// moment.
 #pragma once
 
 #include <fcntl.h>
@@ -11,9 +13,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testing_support {
@@ -27,12 +33,18 @@ class ChildProcess {
   };
 
   // Starts `program` with `args`; `inChild` runs in the child just before it
-  // becomes the program (to set a limit, say). Error output goes to the file
-  // `errors`, or with standard output when it is empty.
+  // becomes the program (to set a limit or the environment, say). Error output
+  // goes to the file `errors`, or with standard output when it is empty.
   ChildProcess(const std::string& program, const std::vector<std::string>& args,
                const std::filesystem::path& errors = {}, const std::function<void()>& inChild = nullptr) {
     int fds[2];
+    int input[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
+    if (pipe2(input, O_CLOEXEC) != 0) {
+      close(fds[0]);
+      close(fds[1]);
+      return;
+    }
     std::vector<std::string> words{program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -42,6 +54,7 @@ class ChildProcess {
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(input[0], STDIN_FILENO);
       dup2(fds[1], STDOUT_FILENO);
       dup2(errors.empty() ? fds[1] : open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
       if (inChild) inChild();
@@ -49,7 +62,9 @@ class ChildProcess {
       _exit(127);
     }
     close(fds[1]);
+    close(input[0]);
     out_ = fds[0];
+    in_ = input[1];
   }
   ~ChildProcess() {
     if (pid_ > 0 && !finished_) {
@@ -57,6 +72,7 @@ class ChildProcess {
       wait();
     }
     if (out_ >= 0) close(out_);
+    if (in_ >= 0) close(in_);
   }
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -91,6 +107,13 @@ class ChildProcess {
   bool killed() { return WIFSIGNALED(wait()) && WTERMSIG(status_) == SIGKILL; }
   // The exit status, or -1 when the child did not exit by itself.
   int exitCode() { return WIFEXITED(wait()) ? WEXITSTATUS(status_) : -1; }
+  // True while the child has not ended.
+  bool running() {
+    if (finished_) return false;
+    if (waitpid(pid_, &status_, WNOHANG) == 0) return true;
+    finished_ = true;
+    return false;
+  }
 
  private:
   // Reads while `wanting` holds; false when the output ended first (or after a minute).
@@ -117,6 +140,7 @@ class ChildProcess {
 
   pid_t pid_ = -1;
   int out_ = -1;
+  int in_ = -1;
   std::chrono::steady_clock::time_point start_;
   std::string output_;
   std::vector<Arrival> arrivals_;
@@ -126,5 +150,37 @@ class ChildProcess {
 
 // The path of a built program of the game.
 inline std::string programPath(const char* name) { return std::string(VELMORA_PROGRAM_DIR) + "/" + name; }
+
+// A program run to its end: exit status (-1 when killed or hung), both outputs.
+struct ProgramRun {
+  int status = -1;
+  bool timedOut = false;
+  std::string out, err;
+};
+
+// Runs `program` with `args` and the `environment` entries ("NAME=value")
+// added, its error output kept in `workDir`; a run still going after a minute
+// is killed and counts as timed out.
+inline ProgramRun runToEnd(const std::string& program, const std::vector<std::string>& args,
+                           const std::filesystem::path& workDir,
+                           const std::vector<std::string>& environment = {}) {
+  const auto errors = workDir / "stderr.txt";
+  ChildProcess child(program, args, errors, [&] {
+    for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
+  });
+  ProgramRun run;
+  run.out = child.readAll();  // to the end of the output, or for a minute
+  for (int i = 0; i < 100 && child.running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  run.timedOut = child.running();
+  if (run.timedOut) {
+    child.kill();
+    child.wait();
+  } else {
+    run.status = child.exitCode();
+  }
+  std::ifstream in(errors);
+  run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return run;
+}
 
 }  // namespace testing_support

@@ -4,11 +4,13 @@
 // created.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "child_process.h"
 #include "engine/temp_dir.h"
-#include "run_program.h"
 
 namespace {
 
@@ -167,7 +169,7 @@ class BadAssetSet : public ::testing::TestWithParam<BadAssets> {
   }
   fs::path assets() const { return work_.path() / "assets"; }
 
-  void expectFatalNamingTheFile(const testing_support::ProgramResult& run, const std::string& program) {
+  void expectFatalNamingTheFile(const testing_support::ProgramRun& run, const std::string& program) {
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.status, 1) << run.err;
     const std::string file = (assets() / GetParam().file).string();
@@ -186,18 +188,18 @@ class BadAssetSet : public ::testing::TestWithParam<BadAssets> {
 
 TEST_P(BadAssetSet, TheDriverStopsWithStatusOneNamingTheFile) {
   auto run =
-      testing_support::runProgram(VELMORA_DRIVE_PROGRAM,
-                                  {"--assets", assets().string(), "--data-dir",
-                                   (work_.path() / "data").string(), (work_.path() / "script.txt").string()},
-                                  work_.path());
+      testing_support::runToEnd(testing_support::programPath("velmora-drive"),
+                                {"--assets", assets().string(), "--data-dir",
+                                 (work_.path() / "data").string(), (work_.path() / "script.txt").string()},
+                                work_.path());
   expectFatalNamingTheFile(run, "velmora-drive");
 }
 
 TEST_P(BadAssetSet, TheWindowStopsWithStatusOneNamingTheFile) {
-  auto run = testing_support::runProgram(
-      VELMORA_WINDOW_PROGRAM,
+  auto run = testing_support::runToEnd(
+      testing_support::programPath("velmora"),
       {"--assets", assets().string(), "--data-dir", (work_.path() / "data").string(), "--no-sound"},
-      work_.path(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, std::chrono::seconds(30));
+      work_.path(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
   expectFatalNamingTheFile(run, "velmora");
 }
 
@@ -212,22 +214,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadAssetSet, ::testing::ValuesIn(badAssets()), [
 TEST(DriverMonkey, AGameFailureNamesSeedEventAndFile) {
   testing_support::TempDir work;
   copyAssets(work.path() / "assets");
-  editJson(work.path() / "assets", kPackage / "UIAbout.json", [](Json& j) { j["children"][0]["name"] = "renamed"; });
-  auto run = testing_support::runProgram(VELMORA_DRIVE_PROGRAM,
-                                         {"--assets", (work.path() / "assets").string(), "--monkey", "3000", "--seed",
-                                          "5", "--start", "2027-01-01 10:00:00"},
-                                         work.path());
+  editJson(work.path() / "assets", kPackage / "UIAbout.json",
+           [](Json& j) { j["children"][0]["name"] = "renamed"; });
+  auto run = testing_support::runToEnd(testing_support::programPath("velmora-drive"),
+                                       {"--assets", (work.path() / "assets").string(), "--monkey", "3000",
+                                        "--seed", "5", "--start", "2027-01-01 10:00:00"},
+                                       work.path());
   EXPECT_EQ(run.status, 1) << run.out;
   EXPECT_EQ(run.out.rfind("driver: error: monkey seed 5 event ", 0), 0u) << run.out;
-  EXPECT_NE(run.out.find(": the game failed: " + (work.path() / "assets" / kPackage / "UIAbout.json").string()),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find(": the game failed: " + (work.path() / "assets" / kPackage / "UIAbout.json").string()),
+      std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("driver: before it: "), std::string::npos) << run.out;
 }
 
 TEST(DriverCommandLine, AFolderAsScriptIsAUsageError) {
   testing_support::TempDir work;
-  auto run = testing_support::runProgram(VELMORA_DRIVE_PROGRAM, {work.path().string()}, work.path());
+  auto run = testing_support::runToEnd(testing_support::programPath("velmora-drive"), {work.path().string()},
+                                       work.path());
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err.rfind("velmora-drive: SCRIPT is a folder: " + work.path().string() + "\n", 0), 0u)
       << run.err;
