@@ -6,6 +6,10 @@
 # Generated headers are included as "<Package>/UI_<Item>.h"; hand-written members
 # live in MEMBERS_DIR/<Package>/UI_<Item>.members.h.
 #
+# The package is also checked whole with package-stamps, whose stamps
+# (${CMAKE_BINARY_DIR}/package_stamps/<Package>.stamps) let the game read its
+# unchanged files item by item (ui::PackageStamps).
+#
 # The list of generated files depends on which items are exported, so the JSON
 # files are read at configure time and every change to them re-runs CMake.
 function(velmora_ui_package)
@@ -69,7 +73,16 @@ function(velmora_ui_package)
     COMMENT "Generating the classes of UI package ${package}"
     VERBATIM)
 
-  add_library(${arg_TARGET} STATIC ${generated_sources} ${arg_SOURCES} ${stamp})
+  set(checked ${CMAKE_BINARY_DIR}/package_stamps/${package}.stamps)
+  add_custom_command(
+    OUTPUT ${checked}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package_stamps
+    COMMAND package-stamps ${arg_PACKAGE_DIR} ${checked}
+    DEPENDS package-stamps ${json_files}
+    COMMENT "Checking UI package ${package}"
+    VERBATIM)
+
+  add_library(${arg_TARGET} STATIC ${generated_sources} ${arg_SOURCES} ${stamp} ${checked})
   target_include_directories(${arg_TARGET} PUBLIC ${out_dir})
   if(arg_MEMBERS_DIR)
     target_include_directories(${arg_TARGET} PUBLIC ${arg_MEMBERS_DIR})

@@ -61,6 +61,7 @@ GameSession::GameSession(const Options& options, bool virtualClock) : options_(o
   e.setHost(makeHost(options.platform, settings));
 
   ui::Packages::setAssetsRoot(options.assetsDir);
+  ui::Packages::setStampsDir(options.packageStampsDir);
   ui::Root::instance().setSize(1136, 640);
 
   e.sceneConfig().set("needClearCatch", options.clearCache ? "1" : "0");

@@ -8,6 +8,9 @@
 #ifndef VELMORA_ASSETS_DIR
 #define VELMORA_ASSETS_DIR "assets"
 #endif
+#ifndef VELMORA_PACKAGE_STAMPS_DIR
+#define VELMORA_PACKAGE_STAMPS_DIR ""
+#endif
 
 namespace app {
 
@@ -18,6 +21,7 @@ constexpr std::uint64_t kMaxMonkeyEvents = 1000000000;
 std::optional<Options> parseOptions(const std::vector<std::string>& args, bool driver, std::string& error) {
   Options options;
   options.assetsDir = VELMORA_ASSETS_DIR;
+  options.packageStampsDir = VELMORA_PACKAGE_STAMPS_DIR;
   if (!driver) options.seed = engine::entropySeed();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

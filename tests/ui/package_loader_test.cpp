@@ -12,6 +12,7 @@
 #include "engine/fatal_error.h"
 #include "engine/log.h"
 #include "engine/temp_dir.h"
+#include "ui/package_stamps.h"
 #include "ui/packages.h"
 
 namespace {
@@ -467,19 +468,56 @@ TEST(BrokenPackage, FileProblemsAreReportedNotThrown) {
 }
 
 
-TEST(BrokenPackage, ADamagedItemFileIsFatalWhenFirstNeededAndOnlyThen) {
-  testing_support::TempDir root;
+// The valid package plus an item "Lone" that needs no other, written into <root>/ui/Pkg.
+void writePackageWithLoneItem(const testing_support::TempDir& root) {
   auto files = validPackage();
   files["Lone.json"] = Json::parse(R"({"id": "lone01", "name": "Lone", "kind": "component", "exported": true})");
   files["package.json"]["items"].push_back("Lone");
   writePackageInAssets(root, files);
+}
+
+void stampPackage(const testing_support::TempDir& root, const std::filesystem::path& stamps) {
+  std::string error;
+  ASSERT_TRUE(ui::writePackageStamps(root.path() / "ui" / "Pkg", stamps / "Pkg.stamps", &error)) << error;
+}
+
+TEST(BrokenPackage, AFolderChangedSinceItWasCheckedIsReadWholeWhenAdded) {
+  testing_support::TempDir root, stamps;
+  writePackageWithLoneItem(root);
+  stampPackage(root, stamps.path());
   root.write("ui/Pkg/Part.json", "{\"id\": \"part01\", \"name\": ");  // cut short
 
   engine::Engine engine;
   ui::Packages::removeAll();
   ui::Packages::setAssetsRoot(root.path());
-  ASSERT_TRUE(ui::Packages::addPackage("Pkg")) << "only the ids are read when the package is added";
-  EXPECT_NE(ui::Packages::createObject("Pkg", "Lone"), nullptr) << "items that do not need the broken file work";
+  ui::Packages::setStampsDir(stamps.path());
+  try {
+    ui::Packages::requirePackage("Pkg");
+    ADD_FAILURE() << "added a package with a damaged file";
+  } catch (const engine::FatalError& fatal) {
+    EXPECT_NE(std::string(fatal.what()).find("Part.json: not valid JSON"), std::string::npos) << fatal.what();
+  }
+  ui::Packages::setStampsDir("");
+  ui::Packages::removeAll();
+}
+
+TEST(BrokenPackage, AFolderAsCheckedIsReadItemByItemAndAWrongCheckIsStillFatal) {
+  testing_support::TempDir root, stamps;
+  writePackageWithLoneItem(root);
+  stampPackage(root, stamps.path());
+  // Damaged behind the stamps' back: same size, same time.
+  const auto part = root.path() / "ui/Pkg/Part.json";
+  const auto size = std::filesystem::file_size(part);
+  const auto time = std::filesystem::last_write_time(part);
+  root.write("ui/Pkg/Part.json", std::string(size, '{'));
+  std::filesystem::last_write_time(part, time);
+
+  engine::Engine engine;
+  ui::Packages::removeAll();
+  ui::Packages::setAssetsRoot(root.path());
+  ui::Packages::setStampsDir(stamps.path());
+  ASSERT_TRUE(ui::Packages::addPackage("Pkg")) << "only package.json is read when the package is added";
+  EXPECT_NE(ui::Packages::createObject("Pkg", "Lone"), nullptr) << "items that do not need the damaged file work";
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       ui::Packages::createObject("Pkg", "Main");
@@ -490,20 +528,33 @@ TEST(BrokenPackage, ADamagedItemFileIsFatalWhenFirstNeededAndOnlyThen) {
       EXPECT_NE(error.find("Part.json: not valid JSON"), std::string::npos) << error;
     }
   }
+  ui::Packages::setStampsDir("");
   ui::Packages::removeAll();
+}
+
+TEST(BrokenPackage, ABrokenPackageGetsNoStamps) {
+  testing_support::TempDir root, stamps;
+  writePackageWithLoneItem(root);
+  root.write("ui/Pkg/Part.json", "[]");
+  std::string error;
+  EXPECT_FALSE(ui::writePackageStamps(root.path() / "ui" / "Pkg", stamps.path() / "Pkg.stamps", &error));
+  EXPECT_NE(error.find("Part.json"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(stamps.path() / "Pkg.stamps"));
 }
 
 TEST(ReadItemByItem, AllItemsReadGiveTheWholeLoadersModel) {
   testing_support::TempDir root;
   std::filesystem::create_directories(root.path() / "ui");
   std::filesystem::copy(kFixture, root.path() / "ui" / "UITest");
+  std::string error;
+  ASSERT_TRUE(ui::writePackageStamps(root.path() / "ui" / "UITest", root.path() / "UITest.stamps", &error)) << error;
   engine::Engine engine;
   ui::Packages::removeAll();
   ui::Packages::setAssetsRoot(root.path());
+  ui::Packages::setStampsDir(root.path());
   ASSERT_TRUE(ui::Packages::addPackage("UITest"));
   const ui::PackageData* lazy = ui::Packages::package("UITest");
   ASSERT_NE(lazy, nullptr);
-  std::string error;
   const auto whole = ui::loadPackage(kFixture, &error);
   ASSERT_TRUE(whole) << error;
   ASSERT_EQ(lazy->items.size(), whole->items.size());
@@ -521,6 +572,7 @@ TEST(ReadItemByItem, AllItemsReadGiveTheWholeLoadersModel) {
       EXPECT_EQ(a.transitions[t].items.size(), b.transitions[t].items.size());
     EXPECT_EQ(a.look.has_value(), b.look.has_value());
   }
+  ui::Packages::setStampsDir("");
   ui::Packages::removeAll();
 }
 

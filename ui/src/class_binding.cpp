@@ -53,9 +53,8 @@ namespace detail {
 
 std::shared_ptr<Object> createItemOfClass(const char* package, const char* item, const char* classURL,
                                           const std::type_info& type) {
-  const PackageData* data = Packages::package(package);
+  const auto [data, found] = Packages::findItem(package, item);
   if (!data) return nullptr;
-  const ItemData* found = findItem(*data, item);
   if (!found) {
     throw engine::FatalError(itemPlace(package, nullptr, item) + ": the package has no such item for class " +
                              typeName(type));
@@ -71,8 +70,7 @@ std::shared_ptr<Object> createItemOfClass(const char* package, const char* item,
 }  // namespace detail
 
 MemberBinder::MemberBinder(Component& owner) : owner_(owner) {
-  const PackageData* package = Packages::package(owner.packageName());
-  const ItemData* item = package ? findItem(*package, owner.itemName()) : nullptr;
+  const ItemData* item = Packages::findItem(owner.packageName(), owner.itemName()).second;
   if (item && kindWord(item->kind) != owner.kindName()) {
     throw engine::FatalError(itemPlace(owner.packageName(), item, owner.itemName()) + " is a " +
                              kindWord(item->kind) + ", class " + detail::typeName(typeid(owner)) + " a " +
@@ -107,8 +105,7 @@ std::string MemberBinder::describe(const Object& object) {
 }
 
 void MemberBinder::mismatch(const char* element, const std::string& what) const {
-  const PackageData* package = Packages::package(owner_.packageName());
-  const ItemData* item = package ? findItem(*package, owner_.itemName()) : nullptr;
+  const ItemData* item = Packages::findItem(owner_.packageName(), owner_.itemName()).second;
   throw engine::FatalError(itemPlace(owner_.packageName(), item, owner_.itemName()) +
                            " does not match class " + detail::typeName(typeid(owner_)) + ": member m_" +
                            element + ": " + what);

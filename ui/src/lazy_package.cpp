@@ -1,40 +1,12 @@
 #include "lazy_package.h"
 
-#include <fstream>
 #include <set>
 
 #include "engine/fatal_error.h"
 
 namespace ui::detail {
-namespace {
 
-// The id when the file opens with it, as every written item file does:
-// `{ "id": "<id>"` with any white space; else empty.
-std::string leadingId(const std::filesystem::path& file) {
-  char head[128] = {};
-  std::ifstream in(file, std::ios::binary);
-  in.read(head, sizeof head - 1);
-  const std::string_view text(head, static_cast<std::size_t>(in.gcount()));
-  std::size_t at = 0;
-  const auto skipSpace = [&] {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
-  };
-  const auto expect = [&](std::string_view token) {
-    skipSpace();
-    if (text.substr(at, token.size()) != token) return false;
-    at += token.size();
-    return true;
-  };
-  if (!expect("{") || !expect("\"id\"") || !expect(":") || !expect("\"")) return {};
-  const std::size_t end = text.find('"', at);
-  if (end == std::string_view::npos) return {};
-  std::string id(text.substr(at, end - at));
-  return isValidId(id) ? id : std::string();
-}
-
-}  // namespace
-
-LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data)
+LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked)
     : dir_(std::move(dir)),
       data_(data),
       file_(readPackageFile(dir_)),
@@ -42,15 +14,23 @@ LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data)
       index_(file_.name, file_.id, data.items, [this](const ItemData& item) { readHeader(indexOf(item)); }) {
   data_ = PackageData{file_.name, file_.id, {}};
   data_.items.resize(file_.items.size());
+  const bool unchanged = checked && checked->sameFilesAs(PackageStamps::of(dir_));
+  const auto checkedId = [&](const std::string& file) {
+    auto stamp = checked->files.find(file);
+    return stamp == checked->files.end() ? std::string() : stamp->second.itemId;
+  };
   std::set<std::string> ids;
   for (std::size_t i = 0; i < file_.items.size(); ++i) {
     ItemData& item = data_.items[i];
     item.name = file_.items[i];
     item.file = item.name + ".json";
-    item.id = leadingId(dir_ / item.file);
-    if (item.id.empty()) readHeader(i);  // no id at the head: read the whole header now
+    if (unchanged) item.id = checkedId(item.file);
+    if (item.id.empty()) readHeader(i);
     if (!ids.insert(item.id).second) fail(itemWhere(item.file, item.name) / "id", "duplicate id " + inQuotes(item.id));
   }
+  if (unchanged) return;
+  std::vector<std::string> path;
+  for (std::size_t i = 0; i < data_.items.size(); ++i) visit(i, path);
 }
 
 std::size_t LazyPackage::indexOf(const ItemData& item) const {
@@ -66,7 +46,7 @@ void LazyPackage::readHeader(std::size_t i) {
   ItemData header = readItemHeader(document, where);
   header.file = item.file;
   if (header.name != item.name) fail(where / "name", "differs from the file name");
-  if (!item.id.empty() && header.id != item.id) fail(where / "id", "differs from the id the file starts with");
+  if (!item.id.empty() && header.id != item.id) fail(where / "id", "differs from the id it had when the package was checked");
   item = std::move(header);
   if (item.kind != ItemKind::Image) entry.document = std::move(document);
   entry.state = State::Header;

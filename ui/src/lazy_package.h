@@ -1,6 +1,7 @@
-// A package folder read item by item: at first only package.json and the id
-// at the head of each item file; an item's file is read and checked when the
-// item (or an item that creates it, or refers to its header) is first needed.
+// A package folder read item by item when its files are as they were when the
+// whole package was checked (its stamps): at first only package.json; an
+// item's file is read when the item (or an item that creates it, or refers to
+// its header) is first needed. Any other folder is read and checked whole at once.
 #pragma once
 
 #include <filesystem>
@@ -10,14 +11,16 @@
 
 #include "package_reader.h"
 #include "ui/package_data.h"
+#include "ui/package_stamps.h"
 
 namespace ui::detail {
 
 class LazyPackage {
  public:
-  // Reads package.json and the item ids into `data`, which must outlive this;
-  // throws LoadError as the whole-package loader would.
-  LazyPackage(std::filesystem::path dir, PackageData& data);
+  // Reads package.json and the item ids (from `checked` while it matches the
+  // folder, else every file) into `data`, which must outlive this; throws
+  // LoadError as the whole-package loader would.
+  LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked);
   LazyPackage(const LazyPackage&) = delete;
   LazyPackage& operator=(const LazyPackage&) = delete;
 

@@ -21,6 +21,7 @@ namespace {
 
 struct Registry {
   std::string assetsRoot = "assets";
+  std::string stampsDir;
   std::map<std::string, std::unique_ptr<PackageData>> packages;
   // Packages added from folders, whose items are read when first needed.
   std::map<const PackageData*, std::unique_ptr<detail::LazyPackage>> lazy;
@@ -47,6 +48,7 @@ void forget(const PackageData* package) { registry().lazy.erase(package); }
 
 void Packages::setAssetsRoot(std::string root) { registry().assetsRoot = std::move(root); }
 const std::string& Packages::assetsRoot() { return registry().assetsRoot; }
+void Packages::setStampsDir(std::string dir) { registry().stampsDir = std::move(dir); }
 
 namespace {
 
@@ -55,8 +57,11 @@ std::optional<std::string> loadIntoRegistry(const std::string& name) {
   const auto dir = std::filesystem::path(registry().assetsRoot) / "ui" / name;
   auto data = std::make_unique<PackageData>();
   std::unique_ptr<detail::LazyPackage> lazy;
+  std::optional<PackageStamps> checked;
+  if (!registry().stampsDir.empty())
+    checked = readPackageStamps(std::filesystem::path(registry().stampsDir) / (name + ".stamps"));
   try {
-    lazy = std::make_unique<detail::LazyPackage>(dir, *data);
+    lazy = std::make_unique<detail::LazyPackage>(dir, *data, checked ? &*checked : nullptr);
   } catch (const detail::LoadError& failure) {
     return "UI package '" + name + "' could not be added: " + (dir / "").string() +
            failure.what();
@@ -96,6 +101,14 @@ const PackageData* Packages::package(const std::string& name) {
   return it->second.get();
 }
 
+std::pair<const PackageData*, const ItemData*> Packages::findItem(const std::string& package,
+                                                                 const std::string& item) {
+  auto found = registry().packages.find(package);
+  if (found == registry().packages.end()) return {nullptr, nullptr};
+  const PackageData* p = found->second.get();
+  return {p, complete(p, ui::findItem(*p, item))};
+}
+
 void Packages::removeAll() {
   registry().lazy.clear();
   registry().packages.clear();
@@ -105,7 +118,7 @@ std::shared_ptr<Object> Packages::createObject(const std::string& packageName, c
   auto found = registry().packages.find(packageName);
   if (found == registry().packages.end()) return nullptr;
   const PackageData* p = found->second.get();
-  const ItemData* item = complete(p, findItem(*p, itemName));
+  const ItemData* item = complete(p, ui::findItem(*p, itemName));
   if (!item) {
     engine::logError("UI package '" + packageName + "' has no item '" + itemName + "'");
     return nullptr;
@@ -120,7 +133,7 @@ std::pair<const PackageData*, const ItemData*> Packages::findURL(const std::stri
     auto found = registry().packages.find(rest.substr(0, slash));
     if (found == registry().packages.end()) return {nullptr, nullptr};
     const PackageData* p = found->second.get();
-    return {p, complete(p, findItem(*p, rest.substr(slash + 1)))};
+    return {p, complete(p, ui::findItem(*p, rest.substr(slash + 1)))};
   }
   for (const auto& [name, p] : registry().packages) {
     if (!p->id.empty() && rest.rfind(p->id, 0) == 0)

@@ -14,6 +14,8 @@ namespace app {
 struct Options {
   std::optional<std::filesystem::path> dataDir;
   std::filesystem::path assetsDir;  // defaults to the source tree's assets
+  // The build's checks of the UI packages (ui::Packages::setStampsDir).
+  std::filesystem::path packageStampsDir;
   engine::Platform platform = engine::Platform::Desktop;
   bool openAllLevels = false;
   bool clearCache = false;

@@ -25,10 +25,14 @@ class Packages {
  public:
   static void setAssetsRoot(std::string root);
   static const std::string& assetsRoot();
-  // Adds <assetsRoot>/ui/<name>/; again: no change. Reads package.json and
-  // the item ids now (false + error log when missing or invalid) and each
-  // item's file when the item is first created or found: a broken item file
-  // then throws engine::FatalError naming it.
+  // Where <name>.stamps of packages checked whole at build time lie (see
+  // PackageStamps); empty (the default): none.
+  static void setStampsDir(std::string dir);
+  // Adds <assetsRoot>/ui/<name>/; again: no change. A folder that matches its
+  // stamps is read item by item: package.json now, each item's file when the
+  // item is first created or found (a broken one then throws
+  // engine::FatalError naming it). Any other folder is read and checked whole
+  // now. False + error log when missing or invalid.
   static bool addPackage(const std::string& name);
   // As addPackage for a package the program cannot run without: when it is
   // missing or invalid, throws engine::FatalError with the loader's message,
@@ -39,6 +43,11 @@ class Packages {
   static bool hasPackage(const std::string& name);
   // Valid until the package is replaced or removed; every item read (see addPackage).
   static const PackageData* package(const std::string& name);
+  // The package and its item, only that item read (and what creating it
+  // creates); nulls when the package is not added, a null item when it has no
+  // such item.
+  static std::pair<const PackageData*, const ItemData*> findItem(const std::string& package,
+                                                                 const std::string& item);
   // For tests.
   static void removeAll();
 
