@@ -39,9 +39,16 @@ constexpr const char* kSchema =
 // lose the last commits but never damages the file.
 constexpr std::array kSetup = {
     "PRAGMA journal_mode = WAL",
-    "PRAGMA synchronous = NORMAL",
     kSchema,
 };
+
+// A draft is a new file not yet renamed into place: a crash leaves nothing of
+// it that counts, so it waits for the disk once, whole, before the rename.
+enum class Durability { Normal, Draft };
+
+constexpr const char* synchronousFor(Durability durability) {
+  return durability == Durability::Draft ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL";
+}
 
 enum class Statement { Find, SetInt, SetText, Has, Delete, DeleteAll, Begin, Commit, Rollback, Count };
 
@@ -156,10 +163,10 @@ struct SqliteConnection {
 
   // Opens `name` (created only when `flags` say so), checks it, sets it up
   // and prepares the statements. After a failure the connection is useless.
-  OpenError open(const char* name, int flags) {
+  OpenError open(const char* name, int flags, Durability durability) {
     const int code = sqlite3_open_v2(name, &db, flags, nullptr);
     if (code != SQLITE_OK) return errorOf(db, code);
-    return prepare();
+    return prepare(durability);
   }
 
   // A store in memory holding a copy of the database `source` has open.
@@ -171,11 +178,11 @@ struct SqliteConnection {
     code = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
     if (code != SQLITE_DONE) return errorOf(source, code);
-    return prepare();
+    return prepare(Durability::Normal);
   }
 
   // Checks the open database, sets it up and prepares the statements.
-  OpenError prepare() {
+  OpenError prepare(Durability durability) {
     int code = SQLITE_OK;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
@@ -188,6 +195,7 @@ struct SqliteConnection {
           !problem.starts_with("NULL value in"))
         return {Failure::Damaged, problem};
     }
+    if (OpenError error = run(db, synchronousFor(durability)); error.failed()) return error;
     for (const char* sql : kSetup) {
       if (OpenError error = run(db, sql); error.failed()) return error;
     }
@@ -303,9 +311,10 @@ fs::path moveAside(const fs::path& file, std::time_t when, std::error_code& erro
   return aside;
 }
 
-OpenError openInto(Connection& connection, const fs::path& file, int flags) {
+OpenError openInto(Connection& connection, const fs::path& file, int flags,
+                   Durability durability = Durability::Normal) {
   connection = std::make_unique<SqliteConnection>();
-  OpenError error = connection->open(file.c_str(), flags);
+  OpenError error = connection->open(file.c_str(), flags, durability);
   if (error.failed()) connection.reset();
   return error;
 }
@@ -345,7 +354,7 @@ OpenError createFresh(Connection& connection, const fs::path& file) {
   removeCompanions(file);
   {
     Connection building;
-    if (OpenError error = openInto(building, draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (OpenError error = openInto(building, draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, Durability::Draft);
         error.failed()) {
       fs::remove(draft, ec);
       removeCompanions(draft);
