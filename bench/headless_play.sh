@@ -16,17 +16,21 @@ TZ=CST-8 VELMORA_WALKTHROUGH_SCRIPTS="$work/scripts" "$build/tests/levels_tests"
   --gtest_filter='*Walkthroughs*' >"$work/tests.log" 2>&1 || { cat "$work/tests.log"; exit 1; }
 scripts=("$work"/scripts/*.drive)
 
-# Runs one script; prints "game_seconds wall_seconds cpu_seconds peak_kb".
+# Runs one script; prints "game_seconds wall_microseconds cpu_seconds peak_kb" (the
+# wall time from the clock in nanoseconds; time(1) has only hundredths).
 replay() {
   local drive=$1 script=$2 data
   data=$(mktemp -d -p "$work")
-  /usr/bin/time -o "$work/time" -f "%e %U %S %M" "$drive" --data-dir "$data" --open-all-levels \
+  local started ended
+  started=$(date +%s%N)
+  /usr/bin/time -o "$work/time" -f "%U %S %M" "$drive" --data-dir "$data" --open-all-levels \
     --platform android --start "2027-01-01 10:00:00" "$script" >"$work/out" 2>&1
+  ended=$(date +%s%N)
   rm -rf "$data"
   local game
   game=$(tail -n 1 "$work/out" | cut -d' ' -f1)
-  read -r wall user sys peak <"$work/time"
-  echo "$game $wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') $peak"
+  read -r user sys peak <"$work/time"
+  echo "$game $(((ended - started) / 1000)) $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') $peak"
 }
 
 builds=("$build")
@@ -43,7 +47,7 @@ done
 echo "${#scripts[@]} walkthroughs x $rounds rounds, one velmora-drive process each"
 printf '%-50s %10s %10s %12s %12s %9s\n' build "game s" "wall s" "game/wall" "game/cpu" "peak MB"
 for b in "${builds[@]}"; do
-  awk -v name="$b" '{ g += $1; w += $2; c += $3; if ($4 > m) m = $4 }
+  awk -v name="$b" '{ g += $1; w += $2 / 1e6; c += $3; if ($4 > m) m = $4 }
     END { printf "%-50s %10.1f %10.2f %12.0f %12.0f %9.1f\n", name, g, w, g / w, (c > 0 ? g / c : 0), m / 1024 }' \
     "$work/$(echo "$b" | md5sum | cut -c1-8).sum"
 done
