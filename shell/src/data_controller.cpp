@@ -5,6 +5,7 @@
 
 #include "engine/datetime.h"
 #include "engine/engine.h"
+#include "engine/last_parse.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "shell/app_enter_scene_controller.h"
@@ -41,15 +42,8 @@ const SavedDictionary& levelTipStates() {
 
 // The level table of GameController's text, parsed again only when the text changes.
 const std::vector<LevelScenes>& levelTable() {
-  static std::string text;
-  static std::vector<LevelScenes> records;
-  static const std::string none;
-  const std::string& current = GameController::inst ? GameController::inst->LevelScenesJson : none;
-  if (current != text) {
-    text = current;
-    records = parseLevelScenes(text);
-  }
-  return records;
+  static engine::LastParse<std::vector<LevelScenes>> last(&parseLevelScenes);
+  return last(GameController::inst ? std::string_view(GameController::inst->LevelScenesJson) : std::string_view());
 }
 std::string achievementsJson() { return GameController::inst ? GameController::inst->AchievementsJson : ""; }
 

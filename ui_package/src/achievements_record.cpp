@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json.h"
+#include "engine/last_parse.h"
 
 namespace UIVelmora {
 
-std::vector<Achievements> parseAchievements(std::string_view json) {
+namespace {
+
+std::vector<Achievements> readAchievements(std::string_view json) {
   std::vector<Achievements> records;
   for (const auto& entry : engine::parseObjectList(json)) {
     Achievements a{engine::textMember(entry, "Index"), engine::textMember(entry, "Type"),
@@ -16,6 +19,13 @@ std::vector<Achievements> parseAchievements(std::string_view json) {
     records.push_back(std::move(a));
   }
   return records;
+}
+
+}  // namespace
+
+std::vector<Achievements> parseAchievements(std::string_view json) {
+  static engine::LastParse<std::vector<Achievements>> last(&readAchievements);
+  return last(json);
 }
 
 }  // namespace UIVelmora
