@@ -8,7 +8,8 @@
 #
 # The package is also checked whole with package-stamps, whose stamps
 # (${CMAKE_BINARY_DIR}/package_stamps/<Package>.stamps) let the game read its
-# unchanged files item by item (ui::PackageStamps).
+# unchanged files item by item (ui::PackageStamps), from the items compiled
+# beside them (<Package>.items).
 #
 # The list of generated files depends on which items are exported, so the JSON
 # files are read at configure time and every change to them re-runs CMake.
@@ -75,7 +76,7 @@ function(velmora_ui_package)
 
   set(checked ${CMAKE_BINARY_DIR}/package_stamps/${package}.stamps)
   add_custom_command(
-    OUTPUT ${checked}
+    OUTPUT ${checked} ${CMAKE_BINARY_DIR}/package_stamps/${package}.items
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package_stamps
     COMMAND package-stamps ${arg_PACKAGE_DIR} ${checked}
     DEPENDS package-stamps ${json_files}

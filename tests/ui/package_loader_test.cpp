@@ -505,6 +505,7 @@ TEST(BrokenPackage, AFolderAsCheckedIsReadItemByItemAndAWrongCheckIsStillFatal) 
   testing_support::TempDir root, stamps;
   writePackageWithLoneItem(root);
   stampPackage(root, stamps.path());
+  std::filesystem::remove(stamps.path() / "Pkg.items");  // the item files are read, not their compiled form
   // Damaged behind the stamps' back: same size, same time.
   const auto part = root.path() / "ui/Pkg/Part.json";
   const auto size = std::filesystem::file_size(part);
@@ -548,6 +549,7 @@ TEST(ReadItemByItem, AllItemsReadGiveTheWholeLoadersModel) {
   std::filesystem::copy(kFixture, root.path() / "ui" / "UITest");
   std::string error;
   ASSERT_TRUE(ui::writePackageStamps(root.path() / "ui" / "UITest", root.path() / "UITest.stamps", &error)) << error;
+  std::filesystem::remove(root.path() / "UITest.items");  // from the item files
   engine::Engine engine;
   ui::Packages::removeAll();
   ui::Packages::setAssetsRoot(root.path());
@@ -558,20 +560,8 @@ TEST(ReadItemByItem, AllItemsReadGiveTheWholeLoadersModel) {
   const auto whole = ui::loadPackage(kFixture, &error);
   ASSERT_TRUE(whole) << error;
   ASSERT_EQ(lazy->items.size(), whole->items.size());
-  for (std::size_t i = 0; i < whole->items.size(); ++i) {
-    const ui::ItemData &a = lazy->items[i], &b = whole->items[i];
-    SCOPED_TRACE(b.name);
-    EXPECT_EQ(a.name, b.name);
-    EXPECT_EQ(a.id, b.id);
-    EXPECT_EQ(a.kind, b.kind);
-    EXPECT_EQ(a.exported, b.exported);
-    EXPECT_EQ(a.children.size(), b.children.size());
-    EXPECT_EQ(a.controllers.size(), b.controllers.size());
-    EXPECT_EQ(a.transitions.size(), b.transitions.size());
-    for (std::size_t t = 0; t < std::min(a.transitions.size(), b.transitions.size()); ++t)
-      EXPECT_EQ(a.transitions[t].items.size(), b.transitions[t].items.size());
-    EXPECT_EQ(a.look.has_value(), b.look.has_value());
-  }
+  for (std::size_t i = 0; i < whole->items.size(); ++i)
+    EXPECT_TRUE(lazy->items[i] == whole->items[i]) << whole->items[i].name;
   ui::Packages::setStampsDir("");
   ui::Packages::removeAll();
 }

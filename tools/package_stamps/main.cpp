@@ -1,6 +1,7 @@
 // package-stamps PACKAGE_DIR STAMPS_FILE: loads the UI package in PACKAGE_DIR
-// whole and, when it is sound, writes what its files are now to STAMPS_FILE;
-// otherwise prints the loader's message and exits with status 1.
+// whole and, when it is sound, writes what its files are now to STAMPS_FILE
+// and its items, compiled, beside it; otherwise prints the loader's message
+// and exits with status 1.
 #include <iostream>
 #include <string>
 

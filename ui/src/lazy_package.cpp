@@ -6,7 +6,8 @@
 
 namespace ui::detail {
 
-LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked)
+LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked,
+                         const std::filesystem::path& compiledFile)
     : dir_(std::move(dir)),
       data_(data),
       file_(readPackageFile(dir_)),
@@ -15,6 +16,8 @@ LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, const Pac
   data_ = PackageData{file_.name, file_.id, {}};
   data_.items.resize(file_.items.size());
   const bool unchanged = checked && checked->sameFilesAs(PackageStamps::of(dir_));
+  if (unchanged && !compiledFile.empty()) compiled_ = CompiledItems::open(compiledFile, *checked);
+  if (compiled_ && compiled_->size() != file_.items.size()) compiled_.reset();
   const auto checkedId = [&](const std::string& file) {
     auto stamp = checked->files.find(file);
     return stamp == checked->files.end() ? std::string() : stamp->second.itemId;
@@ -40,6 +43,10 @@ std::size_t LazyPackage::indexOf(const ItemData& item) const {
 void LazyPackage::readHeader(std::size_t i) {
   Entry& entry = entries_[i];
   if (entry.state != State::Listed) return;
+  if (readCompiled(i)) {
+    entry.state = State::Header;
+    return;
+  }
   ItemData& item = data_.items[i];
   const Where where = itemWhere(item.file, item.name);
   Json document = readJsonFile(dir_ / item.file, Where(item.file));
@@ -50,6 +57,19 @@ void LazyPackage::readHeader(std::size_t i) {
   item = std::move(header);
   if (item.kind != ItemKind::Image) entry.document = std::move(document);
   entry.state = State::Header;
+}
+
+bool LazyPackage::readCompiled(std::size_t i) {
+  if (!compiled_) return false;
+  ItemData& item = data_.items[i];
+  std::optional<ItemData> read = compiled_->item(i);
+  if (!read || read->name != item.name || read->file != item.file ||
+      (!item.id.empty() && read->id != item.id)) {
+    compiled_.reset();
+    return false;
+  }
+  item = std::move(*read);
+  return true;
 }
 
 void LazyPackage::visit(std::size_t i, std::vector<std::string>& path) {

@@ -1,7 +1,8 @@
 // A package folder read item by item when its files are as they were when the
 // whole package was checked (its stamps): at first only package.json; an
-// item's file is read when the item (or an item that creates it, or refers to
-// its header) is first needed. Any other folder is read and checked whole at once.
+// item is read when it (or an item that creates it, or refers to its header)
+// is first needed, from its compiled form while that is sound, else from its
+// file. Any other folder is read and checked whole at once.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "compiled_items.h"
 #include "package_reader.h"
 #include "ui/package_data.h"
 #include "ui/package_stamps.h"
@@ -19,8 +21,10 @@ class LazyPackage {
  public:
   // Reads package.json and the item ids (from `checked` while it matches the
   // folder, else every file) into `data`, which must outlive this; throws
-  // LoadError as the whole-package loader would.
-  LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked);
+  // LoadError as the whole-package loader would. The items compiled with
+  // `checked` are read from `compiledFile` while `checked` matches the folder.
+  LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked,
+              const std::filesystem::path& compiledFile = {});
   LazyPackage(const LazyPackage&) = delete;
   LazyPackage& operator=(const LazyPackage&) = delete;
 
@@ -40,6 +44,8 @@ class LazyPackage {
 
   std::size_t indexOf(const ItemData& item) const;
   void readHeader(std::size_t i);
+  // The whole item from its compiled form; false (and the files from now on) when that is damaged.
+  bool readCompiled(std::size_t i);
   // Depth first over the items each item creates, failing on a loop.
   void visit(std::size_t i, std::vector<std::string>& path);
   [[noreturn]] void fatal() const;
@@ -49,6 +55,7 @@ class LazyPackage {
   PackageFile file_;
   std::vector<Entry> entries_;
   PackageIndex index_;
+  std::optional<CompiledItems> compiled_;
   std::string failure_;  // the first broken file's message
 };
 

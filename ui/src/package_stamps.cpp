@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "compiled_items.h"
 #include "ui/package_loader.h"
 
 namespace ui {
@@ -30,6 +31,23 @@ template <typename Number>
 bool readNumber(std::string_view text, Number& number) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+// Through a partial file renamed into place, so that a reader never sees half of it.
+bool writeWhole(const std::filesystem::path& file, const std::string& bytes, std::string* error) {
+  const std::filesystem::path partial = file.string() + ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out.flush()) {
+      if (error) *error = partial.string() + ": cannot be written";
+      return false;
+    }
+  }
+  std::error_code renamed;
+  std::filesystem::rename(partial, file, renamed);
+  if (renamed && error) *error = file.string() + ": " + renamed.message();
+  return !renamed;
 }
 
 }  // namespace
@@ -103,19 +121,9 @@ bool writePackageStamps(const std::filesystem::path& dir, const std::filesystem:
   const std::optional<PackageData> package = loadPackage(dir, error);
   if (!package) return false;
   for (const ItemData& item : package->items) stamps.files[item.file].itemId = item.id;
-  const std::filesystem::path partial = file.string() + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << stamps.text();
-    if (!out.flush()) {
-      if (error) *error = partial.string() + ": cannot be written";
-      return false;
-    }
-  }
-  std::error_code renamed;
-  std::filesystem::rename(partial, file, renamed);
-  if (renamed && error) *error = file.string() + ": " + renamed.message();
-  return !renamed;
+  // The items first, so that the stamps are never newer than the items written with them.
+  return writeWhole(detail::compiledItemsPath(file), detail::compileItems(*package, stamps), error) &&
+         writeWhole(file, stamps.text(), error);
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "builder.h"
+#include "compiled_items.h"
 #include "engine/fatal_error.h"
 #include "engine/log.h"
 #include "lazy_package.h"
@@ -58,10 +59,14 @@ std::optional<std::string> loadIntoRegistry(const std::string& name) {
   auto data = std::make_unique<PackageData>();
   std::unique_ptr<detail::LazyPackage> lazy;
   std::optional<PackageStamps> checked;
-  if (!registry().stampsDir.empty())
-    checked = readPackageStamps(std::filesystem::path(registry().stampsDir) / (name + ".stamps"));
+  std::filesystem::path compiledFile;
+  if (!registry().stampsDir.empty()) {
+    const auto stampsFile = std::filesystem::path(registry().stampsDir) / (name + ".stamps");
+    checked = readPackageStamps(stampsFile);
+    compiledFile = detail::compiledItemsPath(stampsFile);
+  }
   try {
-    lazy = std::make_unique<detail::LazyPackage>(dir, *data, checked ? &*checked : nullptr);
+    lazy = std::make_unique<detail::LazyPackage>(dir, *data, checked ? &*checked : nullptr, compiledFile);
   } catch (const detail::LoadError& failure) {
     return "UI package '" + name + "' could not be added: " + (dir / "").string() +
            failure.what();

@@ -44,6 +44,7 @@ struct TweenData {
   float duration = 0.3f;  // seconds
   Ease ease = Ease::QuadOut;
   float delay = 0;        // seconds
+  friend bool operator==(const TweenData&, const TweenData&) = default;
 };
 
 // --- Looks: pictures made of primitives (there is no bitmap art) ---
@@ -71,6 +72,7 @@ struct Primitive {
   HAlign align = HAlign::Center;
   VAlign verticalAlign = VAlign::Middle;
   std::string font;                // empty: the default font
+  friend bool operator==(const Primitive&, const Primitive&) = default;
 };
 
 struct LookData {
@@ -80,6 +82,7 @@ struct LookData {
   float height = 0;
   std::vector<Primitive> primitives;
   std::string source;  // name of the image item it was copied from, or empty
+  friend bool operator==(const LookData&, const LookData&) = default;
 };
 
 // --- Per-kind settings ---
@@ -92,6 +95,7 @@ struct GraphData {
   std::optional<Color> lineColor;
   float lineWidth = 0;
   float radius = 0;  // rect corner radius
+  friend bool operator==(const GraphData&, const GraphData&) = default;
 };
 
 enum class TextAutoSize { None, Both, Height, Shrink };
@@ -110,6 +114,7 @@ struct TextData {
   float lineSpacing = 3;
   std::optional<Color> strokeColor;
   float strokeWidth = 0;
+  friend bool operator==(const TextData&, const TextData&) = default;
 };
 
 enum class LoaderFill { None, Scale, ScaleMatchHeight, ScaleMatchWidth, ScaleFree, ScaleNoBorder };
@@ -121,6 +126,7 @@ struct LoaderData {
   LoaderFill fill = LoaderFill::None;
   bool shrinkOnly = false;
   bool autoSize = false;
+  friend bool operator==(const LoaderData&, const LoaderData&) = default;
 };
 
 enum class ListLayout { Column, Row, FlowHorizontal, FlowVertical };
@@ -132,6 +138,7 @@ struct ListEntryData {
   std::string name;  // element name of the entry object, may be empty
   std::optional<std::string> title;  // for button entries
   std::optional<std::string> icon;   // for button entries
+  friend bool operator==(const ListEntryData&, const ListEntryData&) = default;
 };
 
 struct ListData {
@@ -146,11 +153,13 @@ struct ListData {
   Overflow overflow = Overflow::Visible;
   ScrollDirection scroll = ScrollDirection::Vertical;
   bool selectionSingle = false;  // clicking an entry selects it
+  friend bool operator==(const ListData&, const ListData&) = default;
 };
 
 struct MovieFrame {
   LookData look;
   float addDelay = 0;  // seconds added to the interval after this frame
+  friend bool operator==(const MovieFrame&, const MovieFrame&) = default;
 };
 
 struct MovieClipData {
@@ -160,12 +169,14 @@ struct MovieClipData {
   bool swing = false;     // play forward then backward
   bool playing = true;
   int frame = 0;
+  friend bool operator==(const MovieClipData&, const MovieClipData&) = default;
 };
 
 // A click that selects a page of a page selector of the component holding the button.
 struct ControllerActionData {
   std::string controller;
   std::string page;
+  friend bool operator==(const ControllerActionData&, const ControllerActionData&) = default;
 };
 
 enum class ButtonMode { Common, Check, Radio };
@@ -181,6 +192,7 @@ struct ButtonData {
   DownEffect downEffect = DownEffect::None;
   float downEffectValue = 0.8f;
   std::optional<ControllerActionData> click;  // only on children
+  friend bool operator==(const ButtonData&, const ButtonData&) = default;
 };
 
 enum class ProgressTitle { Percent, ValueAndMax, Value, Max };
@@ -192,6 +204,7 @@ struct SliderData {
   bool wholeNumbers = false;
   bool changeOnClick = true;
   ProgressTitle titleType = ProgressTitle::Percent;
+  friend bool operator==(const SliderData&, const SliderData&) = default;
 };
 
 struct ProgressBarData {
@@ -200,6 +213,7 @@ struct ProgressBarData {
   float value = 50;
   ProgressTitle titleType = ProgressTitle::Percent;
   bool reverse = false;
+  friend bool operator==(const ProgressBarData&, const ProgressBarData&) = default;
 };
 
 // --- Page selectors ---
@@ -207,12 +221,14 @@ struct ProgressBarData {
 struct PageData {
   std::string name;
   std::string id;  // defaults to the page index as text
+  friend bool operator==(const PageData&, const PageData&) = default;
 };
 
 struct ControllerData {
   std::string name;
   std::vector<PageData> pages;  // at least one
   int selected = 0;             // page index
+  friend bool operator==(const ControllerData&, const ControllerData&) = default;
 };
 
 // --- Page-dependent settings of a child ---
@@ -238,11 +254,13 @@ struct GearValue {
   std::optional<LookData> look;
   std::optional<std::string> text;
   std::optional<std::string> icon;
+  friend bool operator==(const GearValue&, const GearValue&) = default;
 };
 
 struct GearPage {
   std::string page;  // page name
   GearValue value;
+  friend bool operator==(const GearPage&, const GearPage&) = default;
 };
 
 struct GearData {
@@ -252,6 +270,7 @@ struct GearData {
   // the value per listed page; a page not listed restores the child's own value.
   std::vector<GearPage> pages;
   std::optional<TweenData> tween;  // XY, Size, Alpha, Color only
+  friend bool operator==(const GearData&, const GearData&) = default;
 };
 
 // --- Relations ---
@@ -274,6 +293,7 @@ struct RelationData {
   RelationTarget target = RelationTarget::Parent;
   std::string sibling;  // element name when target == Sibling
   std::vector<RelationType> types;
+  friend bool operator==(const RelationData&, const RelationData&) = default;
 };
 
 // --- Transitions ---
@@ -291,6 +311,7 @@ struct TransitionValue {
   std::optional<bool> visible;        // Visible
   std::optional<bool> playing;        // Animation
   std::optional<int> frame;           // Animation; -1 or unset: keep the frame
+  friend bool operator==(const TransitionValue&, const TransitionValue&) = default;
 };
 
 struct TransitionItemData {
@@ -309,6 +330,7 @@ struct TransitionItemData {
   std::string sound;                 // Sound: clip name
   float volume = 1;                  // Sound
   std::string label;                 // optional name of the item
+  friend bool operator==(const TransitionItemData&, const TransitionItemData&) = default;
 };
 
 struct TransitionData {
@@ -317,6 +339,7 @@ struct TransitionData {
   int autoPlayTimes = 1;  // -1 = endless
   float autoPlayDelay = 0;
   std::vector<TransitionItemData> items;  // in file order (times need not be sorted)
+  friend bool operator==(const TransitionData&, const TransitionData&) = default;
 };
 
 // --- Children ---
@@ -377,6 +400,7 @@ struct ChildData {
 
   std::vector<GearData> gears;
   std::vector<RelationData> relations;
+  friend bool operator==(const ChildData&, const ChildData&) = default;
 };
 
 // --- Items and the package ---
@@ -406,12 +430,14 @@ struct ItemData {
   std::optional<ProgressBarData> progressBar;  // kind ProgressBar
 
   std::string file;  // the file it was read from, for messages
+  friend bool operator==(const ItemData&, const ItemData&) = default;
 };
 
 struct PackageData {
   std::string name;
   std::string id;
   std::vector<ItemData> items;  // in the order of package.json
+  friend bool operator==(const PackageData&, const PackageData&) = default;
 };
 
 // Lookups; the returned pointers live as long as the package is not changed.

@@ -1,7 +1,8 @@
 // What a package folder's files were when the whole package was last checked
 // (at build time): each JSON file's size and modification time, and the id of
 // the item each holds. A folder whose files all still match is read item by
-// item when needed; any other folder is read and checked whole when added.
+// item when needed (from the items compiled beside the stamps while they are
+// sound); any other folder is read and checked whole when added.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +33,9 @@ struct PackageStamps {
 
 // Nullopt when `file` is missing or not stamps.
 std::optional<PackageStamps> readPackageStamps(const std::filesystem::path& file);
-// Checks the package in `dir` whole and writes its stamps to `file`; false
-// with `error` naming the broken file when the package does not load.
+// Checks the package in `dir` whole and writes its stamps to `file` (<Package>.stamps)
+// and its items, compiled, beside it (<Package>.items); false with `error`
+// naming the broken file when the package does not load.
 bool writePackageStamps(const std::filesystem::path& dir, const std::filesystem::path& file, std::string* error);
 
 }  // namespace ui
