@@ -10,8 +10,10 @@ std::unique_ptr<ui::Screenshots> openScreenshots(const std::string& path, std::s
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   void* entry = module != nullptr ? dlsym(module, ui::kOpenScreenshots) : nullptr;
   if (entry == nullptr) {
-    const char* why = dlerror();
-    error = "cannot load " + path + ": " + (why != nullptr ? why : "no entry point");
+    const char* said = dlerror();
+    std::string why = said != nullptr ? said : "no entry point";
+    if (why.starts_with(path + ": ")) why.erase(0, path.size() + 2);  // the loader names the file too
+    error = "cannot load " + path + ": " + why;
     if (module != nullptr) dlclose(module);
     return nullptr;
   }
