@@ -24,7 +24,8 @@ std::string linkedLibraries(const std::string& program) {
 TEST(DriverScreenshot, TheDriverLinksNoSdlNorWhatSdlBringsIn) {
   const std::string libraries = linkedLibraries(testing_support::programPath("velmora-drive"));
   ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
-  for (const char* library : {"libSDL2", "libfontconfig", "libfreetype", "libunibreak", "libpulse", "libX11"}) {
+  for (const char* library :
+       {"libSDL2", "libfontconfig", "libfreetype", "libunibreak", "libpulse", "libX11"}) {
     EXPECT_EQ(libraries.find(library), std::string::npos) << library << " in\n" << libraries;
   }
 }
