@@ -12,9 +12,14 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   target_compile_definitions(velmora_flags INTERFACE VELMORA_DEBUG_BUILD=1)
 endif()
 
-# Adds a library made of every source under DIR/src, with public headers in DIR/include.
+# Adds a library made of every source under DIR/src (less those given after EXCLUDE, relative to
+# DIR), with public headers in DIR/include.
 function(velmora_layer name)
+  cmake_parse_arguments(arg "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  foreach(excluded ${arg_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${name} PUBLIC velmora_flags)

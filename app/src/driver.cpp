@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "app/finger.h"
+#include "app/offscreen_module.h"
 #include "app/selector.h"
-#include "desktop/offscreen.h"
 #include "engine/analytics.h"
 #include "engine/audio.h"
 #include "engine/host_bridge.h"
@@ -223,9 +223,10 @@ bool Driver::tree(const std::string& selector) {
 bool Driver::screenshot(const std::string& file) {
   ui::Root& root = ui::Root::instance();
   std::string error;
-  if (!screenshots_) screenshots_ = std::make_unique<desktop::OffscreenRenderer>();
+  if (!screenshots_) screenshots_ = openScreenshots(kOffscreenModule, error);
+  if (!screenshots_) return fail("screenshot failed: " + error);
   if (!screenshots_->renderToPng(root, file, static_cast<int>(root.width()), static_cast<int>(root.height()),
-                                 &error)) {
+                                 error)) {
     return fail("screenshot failed: " + error);
   }
   print("driver: screenshot " + file);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/offscreen_module.h"
 #include "app/options.h"
 #include "engine/analytics.h"
 #include "engine/audio.h"
@@ -65,6 +66,26 @@ TEST_F(DriverScript, ScreenshotsShowTheScreenAsItIsThen) {
   EXPECT_GT(title.size(), 1000u);
   EXPECT_NE(title, chapters);
   EXPECT_EQ(fileText(shot("again.png")), chapters);
+}
+
+// A module that cannot be used is named, with what the loader says of it.
+TEST(OffscreenModule, AModuleThatCannotBeLoadedIsNamedWithTheReason) {
+  testing_support::TempDir dir;
+  const std::string notAModule = dir.write("libnot_a_module.so", "plain text").string();
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {(dir.path() / "libvelmora_offscreen.so").string(), "cannot open shared object file"},
+      {notAModule, "file too short"},
+      {"libm.so.6", "undefined symbol: velmora_open_screenshots"},  // a library without the entry point
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(app::openScreenshots(c.path, error), nullptr) << c.path;
+    EXPECT_TRUE(error.starts_with("cannot load " + c.path + ": ")) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
 }
 
 TEST_F(DriverScript, FailedCommandsStopTheRunWithStatusOne) {

@@ -9,11 +9,8 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "ui/screenshots.h"
 #include "ui/ui.h"
-
-namespace desktop {
-class OffscreenRenderer;
-}
 
 namespace app {
 
@@ -50,7 +47,7 @@ class Driver {
 
   GameSession& session_;
   std::ostream& out_;
-  std::unique_ptr<desktop::OffscreenRenderer> screenshots_;  // one canvas for the run
+  std::unique_ptr<ui::Screenshots> screenshots_;  // one canvas for the run, made on the first screenshot
   int logSink_ = 0;
   int analyticsListener_ = 0;
   int hostListener_ = 0;
