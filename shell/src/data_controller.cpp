@@ -40,7 +40,7 @@ const SavedDictionary& levelTipStates() {
   return d;
 }
 
-// The level table of GameController's text, parsed again only when the text changes.
+// The level table of GameController's text, kept while the text stays the same.
 const std::vector<LevelScenes>& levelTable() {
   static engine::LastParse<std::vector<LevelScenes>> last(&parseLevelScenes);
   return last(GameController::inst ? std::string_view(GameController::inst->LevelScenesJson) : std::string_view());

@@ -4,13 +4,23 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json.h"
+#include "engine/last_parse.h"
 
-std::vector<LevelScenes> parseLevelScenes(std::string_view json) {
+namespace {
+
+std::vector<LevelScenes> readLevelScenes(std::string_view json) {
   std::vector<LevelScenes> records;
   for (const auto& e : engine::parseObjectList(json)) {
     records.push_back({engine::textMember(e, "Index"), engine::textMember(e, "SceneName"), engine::textMember(e, "Name")});
   }
   return records;
+}
+
+}  // namespace
+
+std::vector<LevelScenes> parseLevelScenes(std::string_view json) {
+  static engine::LastParse<std::vector<LevelScenes>> last(&readLevelScenes);
+  return last(json);
 }
 
 std::vector<LevelTips> parseLevelTips(std::string_view json) {

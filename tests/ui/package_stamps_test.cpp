@@ -45,16 +45,26 @@ TEST(PackageStamps, AnyChangeOfTheJsonFilesShows) {
 
 TEST(PackageStamps, TextReadsBackAndDamagedTextIsRefused) {
   ui::PackageStamps stamps;
+  stamps.packageName = "Pkg";
+  stamps.packageId = "pkg1";
+  stamps.items = {"Zed", "A"};  // package order, not file order
   stamps.files["package.json"] = {12, -4638845865765141674, ""};
   stamps.files["A.json"] = {1091, 1700000000123456789, "xbyyzz"};
+  stamps.files["Zed.json"] = {7, 1, "zed1"};
   const std::string text = stamps.text();
   const auto back = ui::PackageStamps::parse(text);
   ASSERT_TRUE(back);
   EXPECT_TRUE(stamps.sameFilesAs(*back));
   EXPECT_EQ(back->files.at("A.json").itemId, "xbyyzz");
+  EXPECT_EQ(back->packageName, "Pkg");
+  EXPECT_EQ(back->packageId, "pkg1");
+  EXPECT_EQ(back->items, stamps.items);
 
-  for (const std::string& damaged : {std::string(), std::string("stamps\n"), text.substr(0, text.size() - 1),
-                                     text + "B.json\t1\n", text + "B.json\tx\t1\tb\n", text + "A.json\t1\t1\ta\n"}) {
+  const std::size_t body = text.find("package.json");
+  for (const std::string& damaged :
+       {std::string(), std::string("stamps\n"), text.substr(0, body), text.substr(0, text.size() - 1),
+        text.substr(0, body) + "\n", text + "B.json\t1\n", text + "B.json\tx\t1\tb\n", text + "A.json\t1\t1\ta\n",
+        text + "B\t1\t1\tb\n"}) {
     SCOPED_TRACE(damaged);
     EXPECT_FALSE(ui::PackageStamps::parse(damaged));
   }

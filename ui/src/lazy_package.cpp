@@ -6,16 +6,29 @@
 
 namespace ui::detail {
 
+namespace {
+
+// package.json as it was checked while the folder is unchanged, else as it is now.
+PackageFile packageFileOf(const std::filesystem::path& dir, const PackageStamps* checked, bool unchanged) {
+  if (unchanged) return PackageFile{checked->packageName, checked->packageId, checked->items};
+  return readPackageFile(dir);
+}
+
+}  // namespace
+
 LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked,
                          const std::filesystem::path& compiledFile)
+    : LazyPackage(dir, data, checked, compiledFile, checked && checked->sameFilesAs(PackageStamps::of(dir))) {}
+
+LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked,
+                         const std::filesystem::path& compiledFile, bool unchanged)
     : dir_(std::move(dir)),
       data_(data),
-      file_(readPackageFile(dir_)),
+      file_(packageFileOf(dir_, checked, unchanged)),
       entries_(file_.items.size()),
       index_(file_.name, file_.id, data.items, [this](const ItemData& item) { readHeader(indexOf(item)); }) {
   data_ = PackageData{file_.name, file_.id, {}};
   data_.items.resize(file_.items.size());
-  const bool unchanged = checked && checked->sameFilesAs(PackageStamps::of(dir_));
   if (unchanged && !compiledFile.empty()) compiled_ = CompiledItems::open(compiledFile, *checked);
   if (compiled_ && compiled_->size() != file_.items.size()) compiled_.reset();
   const auto checkedId = [&](const std::string& file) {

@@ -36,6 +36,10 @@ class LazyPackage {
   void completeAll();
 
  private:
+  // `unchanged`: the folder's files are as `checked` says.
+  LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked,
+              const std::filesystem::path& compiledFile, bool unchanged);
+
   enum class State { Listed, Header, Open, Done };
   struct Entry {
     State state = State::Listed;

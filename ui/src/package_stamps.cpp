@@ -1,7 +1,9 @@
 #include "ui/package_stamps.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -15,7 +17,8 @@ namespace ui {
 
 namespace {
 
-constexpr std::string_view kHeading = "velmora package stamps 1";
+constexpr std::string_view kHeading = "velmora package stamps 2";
+constexpr std::string_view kJson = ".json";
 
 std::vector<std::string_view> fieldsOf(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -54,18 +57,23 @@ bool writeWhole(const std::filesystem::path& file, const std::string& bytes, std
 
 PackageStamps PackageStamps::of(const std::filesystem::path& dir) {
   PackageStamps stamps;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-    const std::filesystem::path& path = it->path();
-    if (path.extension() != ".json") continue;
+  DIR* folder = ::opendir(dir.c_str());
+  if (folder == nullptr) return stamps;
+  bool failed = false;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= kJson.size() || !name.ends_with(kJson)) continue;
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return {};
-    File file;
+    if (::fstatat(::dirfd(folder), entry->d_name, &status, 0) != 0) {
+      failed = true;
+      break;
+    }
+    File& file = stamps.files[std::string(name)];
     file.size = static_cast<std::uintmax_t>(status.st_size);
     file.modified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    stamps.files[path.filename().string()] = file;
   }
-  if (error) return {};
+  ::closedir(folder);
+  if (failed) stamps.files.clear();
   return stamps;
 }
 
@@ -78,32 +86,58 @@ bool PackageStamps::sameFilesAs(const PackageStamps& other) const {
   return true;
 }
 
+// The heading, the package's name and id, then a line per file: package.json
+// first, then the items in package order, then any other file.
 std::string PackageStamps::text() const {
   std::string text(kHeading);
-  text += '\n';
+  text += '\n' + packageName + '\t' + packageId + '\n';
+  const auto line = [&](const std::string& name) {
+    auto file = files.find(name);
+    if (file == files.end()) return;
+    text += name + '\t' + std::to_string(file->second.size) + '\t' + std::to_string(file->second.modified) + '\t' +
+            file->second.itemId + '\n';
+  };
+  line("package.json");
+  for (const std::string& item : items) line(item + std::string(kJson));
   for (const auto& [name, file] : files) {
-    text += name + '\t' + std::to_string(file.size) + '\t' + std::to_string(file.modified) + '\t' + file.itemId +
-            '\n';
+    const bool item = name.ends_with(kJson) &&
+                      std::find(items.begin(), items.end(), name.substr(0, name.size() - kJson.size())) != items.end();
+    if (!item && name != "package.json") line(name);
   }
   return text;
 }
 
 std::optional<PackageStamps> PackageStamps::parse(std::string_view text) {
-  if (!text.starts_with(kHeading) || !text.substr(kHeading.size()).starts_with('\n')) return std::nullopt;
-  PackageStamps stamps;
-  std::string_view rest = text.substr(kHeading.size() + 1);
-  while (!rest.empty()) {
-    const std::size_t newline = rest.find('\n');
+  const auto nextLine = [&text]() -> std::optional<std::string_view> {
+    const std::size_t newline = text.find('\n');
     if (newline == std::string_view::npos) return std::nullopt;  // cut short
-    const std::vector<std::string_view> fields = fieldsOf(rest.substr(0, newline));
-    rest.remove_prefix(newline + 1);
+    const std::string_view line = text.substr(0, newline);
+    text.remove_prefix(newline + 1);
+    return line;
+  };
+  const auto heading = nextLine();
+  const auto package = heading && *heading == kHeading ? nextLine() : std::nullopt;
+  if (!package) return std::nullopt;
+  const std::vector<std::string_view> names = fieldsOf(*package);
+  if (names.size() != 2 || names[0].empty() || names[1].empty()) return std::nullopt;
+  PackageStamps stamps;
+  stamps.packageName = std::string(names[0]);
+  stamps.packageId = std::string(names[1]);
+  while (!text.empty()) {
+    const auto line = nextLine();
+    if (!line) return std::nullopt;
+    const std::vector<std::string_view> fields = fieldsOf(*line);
     File file;
     if (fields.size() != 4 || fields[0].empty() || !readNumber(fields[1], file.size) ||
         !readNumber(fields[2], file.modified))
       return std::nullopt;
     file.itemId = std::string(fields[3]);
+    if (!file.itemId.empty() && (fields[0].size() <= kJson.size() || !fields[0].ends_with(kJson)))
+      return std::nullopt;
     if (!stamps.files.emplace(std::string(fields[0]), file).second) return std::nullopt;
+    if (!file.itemId.empty()) stamps.items.emplace_back(fields[0].substr(0, fields[0].size() - kJson.size()));
   }
+  if (!stamps.files.contains("package.json")) return std::nullopt;
   return stamps;
 }
 
@@ -120,7 +154,12 @@ bool writePackageStamps(const std::filesystem::path& dir, const std::filesystem:
   PackageStamps stamps = PackageStamps::of(dir);
   const std::optional<PackageData> package = loadPackage(dir, error);
   if (!package) return false;
-  for (const ItemData& item : package->items) stamps.files[item.file].itemId = item.id;
+  stamps.packageName = package->name;
+  stamps.packageId = package->id;
+  for (const ItemData& item : package->items) {
+    stamps.files[item.file].itemId = item.id;
+    stamps.items.push_back(item.name);
+  }
   // The items first, so that the stamps are never newer than the items written with them.
   return writeWhole(detail::compiledItemsPath(file), detail::compileItems(*package, stamps), error) &&
          writeWhole(file, stamps.text(), error);

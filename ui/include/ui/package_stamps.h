@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -21,8 +22,12 @@ struct PackageStamps {
     std::string itemId;         // empty for package.json
   };
   std::map<std::string, File> files;  // by file name
+  // What package.json held when checked: the package's name, id and items in order.
+  std::string packageName;
+  std::string packageId;
+  std::vector<std::string> items;
 
-  // The JSON files of `dir` as they are now, without ids; empty when it cannot be listed.
+  // The JSON files of `dir` as they are now (no ids, no package); empty when it cannot be listed.
   static PackageStamps of(const std::filesystem::path& dir);
   // The same file names, sizes and times.
   bool sameFilesAs(const PackageStamps& other) const;
