@@ -16,21 +16,33 @@ TZ=CST-8 VELMORA_WALKTHROUGH_SCRIPTS="$work/scripts" "$build/tests/levels_tests"
   --gtest_filter='*Walkthroughs*' >"$work/tests.log" 2>&1 || { cat "$work/tests.log"; exit 1; }
 scripts=("$work"/scripts/*.drive)
 
-# Runs one script; prints "game_seconds wall_microseconds cpu_seconds peak_kb" (the
-# wall time from the clock in nanoseconds; time(1) has only hundredths).
+# Runs one script; prints "game_seconds wall_seconds cpu_seconds" as bash's `time`
+# measures the driver process (fork, exec, run, exit; to the millisecond).
 replay() {
   local drive=$1 script=$2 data
   data=$(mktemp -d -p "$work")
-  local started ended
-  started=$(date +%s%N)
-  /usr/bin/time -o "$work/time" -f "%U %S %M" "$drive" --data-dir "$data" --open-all-levels \
-    --platform android --start "2027-01-01 10:00:00" "$script" >"$work/out" 2>&1
-  ended=$(date +%s%N)
+  local TIMEFORMAT='%3R %3U %3S'
+  { time "$drive" --data-dir "$data" --open-all-levels --platform android --start "2027-01-01 10:00:00" \
+      "$script" >"$work/out" 2>&1; } 2>"$work/time"
   rm -rf "$data"
-  local game
+  local game wall user sys
   game=$(tail -n 1 "$work/out" | cut -d' ' -f1)
-  read -r user sys peak <"$work/time"
-  echo "$game $(((ended - started) / 1000)) $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') $peak"
+  read -r wall user sys <"$work/time"
+  echo "$game $wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')"
+}
+
+# The largest peak resident size in kB over one run of every script.
+peak() {
+  local drive=$1 script data most=0 kb
+  for script in "${scripts[@]}"; do
+    data=$(mktemp -d -p "$work")
+    /usr/bin/time -o "$work/time" -f "%M" "$drive" --data-dir "$data" --open-all-levels --platform android \
+      --start "2027-01-01 10:00:00" "$script" >/dev/null 2>&1
+    rm -rf "$data"
+    kb=$(cat "$work/time")
+    ((kb > most)) && most=$kb
+  done
+  echo "$most"
 }
 
 builds=("$build")
@@ -47,7 +59,7 @@ done
 echo "${#scripts[@]} walkthroughs x $rounds rounds, one velmora-drive process each"
 printf '%-50s %10s %10s %12s %12s %9s\n' build "game s" "wall s" "game/wall" "game/cpu" "peak MB"
 for b in "${builds[@]}"; do
-  awk -v name="$b" '{ g += $1; w += $2 / 1e6; c += $3; if ($4 > m) m = $4 }
-    END { printf "%-50s %10.1f %10.2f %12.0f %12.0f %9.1f\n", name, g, w, g / w, (c > 0 ? g / c : 0), m / 1024 }' \
+  awk -v name="$b" -v peak="$(peak "$b/app/velmora-drive")" '{ g += $1; w += $2; c += $3 }
+    END { printf "%-50s %10.1f %10.2f %12.0f %12.0f %9.1f\n", name, g, w, g / w, (c > 0 ? g / c : 0), peak / 1024 }' \
     "$work/$(echo "$b" | md5sum | cut -c1-8).sum"
 done

@@ -34,11 +34,10 @@ const char* describe(Shape shape) {
   return "";
 }
 
-bool fits(const engine::OrderedJson& value, Shape shape) {
-  if (shape == Shape::Boolean) return value.is_boolean();
-  if (!value.is_string()) return false;
-  const std::string& text = value.get_ref<const std::string&>();
+bool fitsText(const std::string& text, Shape shape) {
   switch (shape) {
+    case Shape::Boolean:
+      return false;
     case Shape::Key:
       return !text.empty();
     case Shape::LevelNumber:
@@ -46,9 +45,85 @@ bool fits(const engine::OrderedJson& value, Shape shape) {
              std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     case Shape::SceneName:
       return !levelKeyOfScene(text).empty();
-    default:
+    case Shape::Text:
       return true;
   }
+  return false;
+}
+
+bool fits(const engine::OrderedJson& value, Shape shape) {
+  if (shape == Shape::Boolean) return value.is_boolean();
+  return value.is_string() && fitsText(value.get_ref<const std::string&>(), shape);
+}
+
+// Whether a table's text is sound, decided while it is read, without building
+// the document: a list of one record at least, each with every member in its
+// shape (at each of its occurrences). Anything else stops the reading; the
+// document is then built to say what is wrong.
+class SoundTable final : public nlohmann::json_sax<engine::OrderedJson> {
+ public:
+  explicit SoundTable(std::initializer_list<Member> members) : members_(members) {}
+
+  bool sound() const { return finished_ && records_ > 0; }
+
+  bool null() override { return value(nullptr, false); }
+  bool boolean(bool) override { return value(nullptr, true); }
+  bool number_integer(number_integer_t) override { return value(nullptr, false); }
+  bool number_unsigned(number_unsigned_t) override { return value(nullptr, false); }
+  bool number_float(number_float_t, const string_t&) override { return value(nullptr, false); }
+  bool string(string_t& text) override { return value(&text, false); }
+  bool binary(binary_t&) override { return false; }
+  bool key(string_t& name) override {
+    member_ = nullptr;
+    for (const Member& m : members_) {
+      if (name == m.name) member_ = &m;
+    }
+    return true;
+  }
+  bool start_object(std::size_t) override { return open(true); }
+  bool end_object() override {
+    if (--depth_ == 1 && seen_ != (1u << members_.size()) - 1) return false;
+    return true;
+  }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_array() override {
+    if (--depth_ == 0) finished_ = true;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  // The list at depth 1, records at 2, their members' values at 3 and deeper.
+  bool open(bool object) {
+    ++depth_;
+    if (depth_ == 1) return !object;
+    if (depth_ == 2) {
+      seen_ = 0;
+      ++records_;
+      return object;
+    }
+    return depth_ > 3 || member_ == nullptr ? depth_ <= engine::kMaxJsonDepth : false;
+  }
+  // A scalar: a record member's value when at depth 2.
+  bool value(const string_t* text, bool isBoolean) {
+    if (depth_ != 2) return depth_ > 2;
+    if (member_ == nullptr) return true;
+    const bool fitting = member_->shape == Shape::Boolean ? isBoolean : text != nullptr && fitsText(*text, member_->shape);
+    seen_ |= 1u << static_cast<unsigned>(member_ - members_.begin());
+    return fitting;
+  }
+
+  std::initializer_list<Member> members_;
+  int depth_ = 0;
+  std::size_t records_ = 0;
+  const Member* member_ = nullptr;  // of the key just read
+  unsigned seen_ = 0;               // members of the record so far
+  bool finished_ = false;
+};
+
+bool isSoundTable(const std::string& text, std::initializer_list<Member> members) {
+  SoundTable check(members);
+  return engine::OrderedJson::sax_parse(text, &check) && check.sound();
 }
 
 // The resource's text, once every entry has every member in its shape. An
@@ -57,6 +132,7 @@ std::string loadTable(const engine::Resources& resources, const std::string& nam
                       std::initializer_list<Member> members) {
   const std::string file = resources.pathOf(name).string();
   std::string text = resources.loadText(name);
+  if (isSoundTable(text, members)) return text;
   const auto table = engine::parseJson(text);
   if (!table) throw engine::FatalError("invalid JSON in " + file);
   if (!table->is_array() || table->empty()) {

@@ -35,6 +35,14 @@ TEST(Tables, TheGamesOwnTablesAreSound) {
   }
 }
 
+TEST(Tables, MembersTheTableDoesNotKnowMayHoldAnything) {
+  testing_support::TempDir dir;
+  const std::string text =
+      R"([{"note":{"deep":[[1,{"Index":5}]]},"Index":"1","SceneName":"Level_a","Name":"A","n":null}])";
+  dir.write("LevelScenes.json", text);
+  EXPECT_EQ(loadLevelScenesTable(engine::Resources(dir.path())), text);
+}
+
 struct BadTable {
   const char* name;
   const char* table;
@@ -103,6 +111,11 @@ const BadTable kBadTables[] = {
      "textChinese",
      R"([{"level":"notice","tip":"x"},{"level":"a_1","tip":3}])",
      {": entry 2 (level \"a_1\"): tip must be a text, not 3"}},
+    {"NameAsAList",
+     "LevelScenes",
+     R"([{"Index":"1","SceneName":"Level_a","Name":["A"]}])",
+     {"(Index \"1\"): Name must be a text, not [\"A\"]"}},
+    {"TrailingGarbage", "textChinese", R"([{"level":"notice","tip":"x"}] x)", {"invalid JSON"}},
     {"MissingTable", "textChinese", nullptr, {"missing file"}},
 };
 
