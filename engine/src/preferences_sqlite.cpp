@@ -9,6 +9,7 @@
 #include <cctype>
 #include <climits>
 #include <fstream>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -38,16 +39,21 @@ constexpr const char* kSchema =
 // a killed process; only checkpoints wait for the disk, and a power cut can
 // lose the last commits but never damages the file.
 constexpr std::array kSetup = {
-    "PRAGMA journal_mode = WAL",
     kSchema,
+    "PRAGMA journal_mode = WAL",
 };
 
 // A draft is a new file not yet renamed into place: a crash leaves nothing of
-// it that counts, so it waits for the disk once, whole, before the rename.
+// it that counts, so it is built without a journal and waits for the disk
+// once, whole, before the rename.
 enum class Durability { Normal, Draft };
 
-constexpr const char* synchronousFor(Durability durability) {
-  return durability == Durability::Draft ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL";
+constexpr std::array kNormalSetup = {"PRAGMA synchronous = NORMAL"};
+constexpr std::array kDraftSetup = {"PRAGMA synchronous = OFF", "PRAGMA journal_mode = OFF"};
+
+std::span<const char* const> setupFor(Durability durability) {
+  if (durability == Durability::Draft) return kDraftSetup;
+  return kNormalSetup;
 }
 
 enum class Statement { Find, SetInt, SetText, Has, Delete, DeleteAll, Begin, Commit, Rollback, Count };
@@ -195,7 +201,9 @@ struct SqliteConnection {
           !problem.starts_with("NULL value in"))
         return {Failure::Damaged, problem};
     }
-    if (OpenError error = run(db, synchronousFor(durability)); error.failed()) return error;
+    for (const char* sql : setupFor(durability)) {
+      if (OpenError error = run(db, sql); error.failed()) return error;
+    }
     for (const char* sql : kSetup) {
       if (OpenError error = run(db, sql); error.failed()) return error;
     }
