@@ -48,7 +48,10 @@ constexpr std::array kSetup = {
 // once, whole, before the rename.
 enum class Durability { Normal, Draft };
 
-constexpr std::array kNormalSetup = {"PRAGMA synchronous = NORMAL"};
+// The store is the file's only user (one copy of the game runs per data
+// folder), so it holds the file exclusively and keeps the log's index in
+// memory rather than in a shared "-shm" file; recovery after a kill reads the log.
+constexpr std::array kNormalSetup = {"PRAGMA synchronous = NORMAL", "PRAGMA locking_mode = EXCLUSIVE"};
 constexpr std::array kDraftSetup = {"PRAGMA synchronous = OFF", "PRAGMA journal_mode = OFF"};
 
 std::span<const char* const> setupFor(Durability durability) {

@@ -268,6 +268,7 @@ TEST_F(SqliteStore, ReopeningKeepsEveryValueAndItsType) {
 }
 
 TEST_F(SqliteStore, ATransactionReachesTheFileWhenItsOutermostScopeEnds) {
+  testing_support::TempDir scratch;
   auto store = open();
   store->setInt("before", 1);
   {
@@ -277,9 +278,9 @@ TEST_F(SqliteStore, ATransactionReachesTheFileWhenItsOutermostScopeEnds) {
       PreferencesTransaction inner(*store);
       store->setString("b", "two");
     }
-    EXPECT_EQ(testing_support::storeRows(file_), (std::map<std::string, std::string>{{"before", "int:1"}}));
+    EXPECT_EQ(testing_support::storeRowsIfKilledNow(file_, scratch.path()), (std::map<std::string, std::string>{{"before", "int:1"}}));
   }
-  EXPECT_EQ(testing_support::storeRows(file_),
+  EXPECT_EQ(testing_support::storeRowsIfKilledNow(file_, scratch.path()),
             (std::map<std::string, std::string>{{"a", "int:1"}, {"b", "text:two"}, {"before", "int:1"}}));
 }
 

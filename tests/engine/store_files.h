@@ -63,4 +63,17 @@ inline std::map<std::string, std::string> storeRows(const std::filesystem::path&
   return rows;
 }
 
+// The rows a process killed now would leave: read from a copy of the files in
+// `scratch` (the open store holds its own exclusively).
+inline std::map<std::string, std::string> storeRowsIfKilledNow(const std::filesystem::path& file,
+                                                               const std::filesystem::path& scratch) {
+  const std::filesystem::path copy = scratch / file.filename();
+  std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+  const std::filesystem::path log = file.string() + "-wal";
+  if (std::filesystem::exists(log)) {
+    std::filesystem::copy_file(log, copy.string() + "-wal", std::filesystem::copy_options::overwrite_existing);
+  }
+  return storeRows(copy);
+}
+
 }  // namespace testing_support
