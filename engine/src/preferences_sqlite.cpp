@@ -51,7 +51,8 @@ enum class Durability { Normal, Draft };
 // The store is the file's only user (one copy of the game runs per data
 // folder), so it holds the file exclusively and keeps the log's index in
 // memory rather than in a shared "-shm" file; recovery after a kill reads the log.
-constexpr std::array kNormalSetup = {"PRAGMA synchronous = NORMAL", "PRAGMA locking_mode = EXCLUSIVE"};
+// The locking mode comes first: it must be set before anything reads the file.
+constexpr std::array kNormalSetup = {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA synchronous = NORMAL"};
 constexpr std::array kDraftSetup = {"PRAGMA synchronous = OFF", "PRAGMA journal_mode = OFF"};
 
 std::span<const char* const> setupFor(Durability durability) {
@@ -195,6 +196,9 @@ struct SqliteConnection {
     int code = SQLITE_OK;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
+    for (const char* sql : setupFor(durability)) {
+      if (OpenError error = run(db, sql); error.failed()) return error;
+    }
     std::vector<std::string> problems;
     if (OpenError error = run(db, "PRAGMA quick_check", &problems); error.failed()) return error;
     if (problems.empty()) return {Failure::Damaged, "integrity check failed"};
@@ -203,9 +207,6 @@ struct SqliteConnection {
       if (problem != "ok" && !problem.starts_with("CHECK constraint failed") &&
           !problem.starts_with("NULL value in"))
         return {Failure::Damaged, problem};
-    }
-    for (const char* sql : setupFor(durability)) {
-      if (OpenError error = run(db, sql); error.failed()) return error;
     }
     for (const char* sql : kSetup) {
       if (OpenError error = run(db, sql); error.failed()) return error;
