@@ -160,8 +160,7 @@ std::shared_ptr<Object> Packages::createObjectFromURL(const std::string& url) {
 void ObjectFactory::setExtension(const std::string& url, Creator creator) {
   auto& r = registry();
   if (url.empty() || !creator) return;
-  if (!r.creators.count(url)) r.order.push_back(url);
-  r.creators[url] = std::move(creator);
+  if (r.creators.insert_or_assign(url, std::move(creator)).second) r.order.push_back(url);
 }
 
 std::size_t ObjectFactory::extensionCount() { return registry().creators.size(); }
