@@ -16,14 +16,16 @@ TZ=CST-8 VELMORA_WALKTHROUGH_SCRIPTS="$work/scripts" "$build/tests/levels_tests"
   --gtest_filter='*Walkthroughs*' >"$work/tests.log" 2>&1 || { cat "$work/tests.log"; exit 1; }
 scripts=("$work"/scripts/*.drive)
 
+# The walkthroughs' own start (the first line of each script says the same).
+options=(--open-all-levels --platform android --start "2027-01-01 10:00:00")
+
 # Runs one script; prints "game_seconds wall_seconds cpu_seconds" as bash's `time`
 # measures the driver process (fork, exec, run, exit; to the millisecond).
 replay() {
   local drive=$1 script=$2 data
   data=$(mktemp -d -p "$work")
   local TIMEFORMAT='%3R %3U %3S'
-  { time "$drive" --data-dir "$data" --open-all-levels --platform android --start "2027-01-01 10:00:00" \
-      "$script" >"$work/out" 2>&1; } 2>"$work/time"
+  { time "$drive" --data-dir "$data" "${options[@]}" "$script" >"$work/out" 2>&1; } 2>"$work/time"
   rm -rf "$data"
   local game wall user sys
   game=$(tail -n 1 "$work/out" | cut -d' ' -f1)
@@ -36,8 +38,7 @@ peak() {
   local drive=$1 script data most=0 kb
   for script in "${scripts[@]}"; do
     data=$(mktemp -d -p "$work")
-    /usr/bin/time -o "$work/time" -f "%M" "$drive" --data-dir "$data" --open-all-levels --platform android \
-      --start "2027-01-01 10:00:00" "$script" >/dev/null 2>&1
+    /usr/bin/time -o "$work/time" -f "%M" "$drive" --data-dir "$data" "${options[@]}" "$script" >/dev/null 2>&1
     rm -rf "$data"
     kb=$(cat "$work/time")
     ((kb > most)) && most=$kb

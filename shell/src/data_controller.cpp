@@ -5,7 +5,6 @@
 
 #include "engine/datetime.h"
 #include "engine/engine.h"
-#include "engine/last_parse.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "shell/app_enter_scene_controller.h"
@@ -40,10 +39,9 @@ const SavedDictionary& levelTipStates() {
   return d;
 }
 
-// The level table of GameController's text, kept while the text stays the same.
 const std::vector<LevelScenes>& levelTable() {
-  static engine::LastParse<std::vector<LevelScenes>> last(&parseLevelScenes);
-  return last(GameController::inst ? std::string_view(GameController::inst->LevelScenesJson) : std::string_view());
+  static const std::vector<LevelScenes> none;
+  return GameController::inst ? GameController::inst->levelScenesList() : none;
 }
 std::string achievementsJson() { return GameController::inst ? GameController::inst->AchievementsJson : ""; }
 

@@ -33,9 +33,19 @@ class ScreensLayout : public LayoutFixture, public ::testing::WithParamInterface
   using LayoutFixture::onRoot;
   using LayoutFixture::openChapter;
   using LayoutFixture::run;
-  using LayoutFixture::startGame;
   using LayoutFixture::wait;
 
+  // The screen `item` on the root `seconds` after the game started.
+  std::shared_ptr<ui::Object> afterStart(double seconds, const char* item) {
+    startGame();
+    wait(seconds);
+    return onRoot(item);
+  }
+  std::shared_ptr<ui::Object> chapter(int number) {
+    boot();
+    openChapter(number);
+    return onRoot("UIMain");
+  }
   std::shared_ptr<ui::Object> menuPage(const char* page) {
     boot();
     auto menu = std::dynamic_pointer_cast<ui::Component>(onRoot("UIMain"));
@@ -76,32 +86,12 @@ class ScreensLayout : public LayoutFixture, public ::testing::WithParamInterface
 };
 
 const Screen kScreens[] = {
-    {"logo",
-     [](ScreensLayout& f) {
-       f.startGame();
-       f.wait(0.5);
-       return f.onRoot("UILogo");
-     }},
-    {"loading_tips",
-     [](ScreensLayout& f) {
-       f.startGame();
-       f.wait(1.3);
-       return f.onRoot("UILoadingWithBack");
-     }},
+    {"logo", [](ScreensLayout& f) { return f.afterStart(0.5, "UILogo"); }},
+    {"loading_tips", [](ScreensLayout& f) { return f.afterStart(1.3, "UILoadingWithBack"); }},
     {"menu_title", [](ScreensLayout& f) { return f.menuPage("title"); }},
     {"menu_chapters", [](ScreensLayout& f) { return f.menuPage("chapter"); }},
-    {"menu_chapter1",
-     [](ScreensLayout& f) {
-       f.boot();
-       f.openChapter(1);
-       return f.onRoot("UIMain");
-     }},
-    {"menu_chapter2",
-     [](ScreensLayout& f) {
-       f.boot();
-       f.openChapter(2);
-       return f.onRoot("UIMain");
-     }},
+    {"menu_chapter1", [](ScreensLayout& f) { return f.chapter(1); }},
+    {"menu_chapter2", [](ScreensLayout& f) { return f.chapter(2); }},
     {"achievements_cleared", [](ScreensLayout& f) { return f.fromMenu("btnAchieve", "UIAchievement"); }},
     {"achievements_failed",
      [](ScreensLayout& f) { return f.fromMenu("btnAchieve", "UIAchievement", "n103", "UIAchievement"); }},

@@ -31,20 +31,24 @@ LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, const Pac
   data_.items.resize(file_.items.size());
   if (unchanged && !compiledFile.empty()) compiled_ = CompiledItems::open(compiledFile, *checked);
   if (compiled_ && compiled_->size() != file_.items.size()) compiled_.reset();
-  const auto checkedId = [&](const std::string& file) {
-    auto stamp = checked->files.find(file);
-    return stamp == checked->files.end() ? std::string() : stamp->second.itemId;
-  };
+  if (unchanged) {
+    // Checked whole at build time: the ids are the checked ones, each file is read when needed.
+    for (std::size_t i = 0; i < file_.items.size(); ++i) {
+      ItemData& item = data_.items[i];
+      item.name = file_.items[i];
+      item.file = item.name + ".json";
+      if (auto stamp = checked->files.find(item.file); stamp != checked->files.end()) item.id = stamp->second.itemId;
+    }
+    return;
+  }
   std::set<std::string> ids;
   for (std::size_t i = 0; i < file_.items.size(); ++i) {
     ItemData& item = data_.items[i];
     item.name = file_.items[i];
     item.file = item.name + ".json";
-    if (unchanged) item.id = checkedId(item.file);
-    if (item.id.empty()) readHeader(i);
+    readHeader(i);
     if (!ids.insert(item.id).second) fail(itemWhere(item.file, item.name) / "id", "duplicate id " + inQuotes(item.id));
   }
-  if (unchanged) return;
   std::vector<std::string> path;
   for (std::size_t i = 0; i < data_.items.size(); ++i) visit(i, path);
 }

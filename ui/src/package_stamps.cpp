@@ -3,9 +3,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -91,19 +91,16 @@ bool PackageStamps::sameFilesAs(const PackageStamps& other) const {
 std::string PackageStamps::text() const {
   std::string text(kHeading);
   text += '\n' + packageName + '\t' + packageId + '\n';
+  std::set<std::string> written;
   const auto line = [&](const std::string& name) {
     auto file = files.find(name);
-    if (file == files.end()) return;
+    if (file == files.end() || !written.insert(name).second) return;
     text += name + '\t' + std::to_string(file->second.size) + '\t' + std::to_string(file->second.modified) + '\t' +
             file->second.itemId + '\n';
   };
   line("package.json");
   for (const std::string& item : items) line(item + std::string(kJson));
-  for (const auto& [name, file] : files) {
-    const bool item = name.ends_with(kJson) &&
-                      std::find(items.begin(), items.end(), name.substr(0, name.size() - kJson.size())) != items.end();
-    if (!item && name != "package.json") line(name);
-  }
+  for (const auto& entry : files) line(entry.first);
   return text;
 }
 

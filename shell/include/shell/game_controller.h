@@ -23,6 +23,9 @@ class GameController : public engine::Component {
   std::vector<LevelScenes> mLevelScenesList;
 
  public:
+  // The level table, parsed from LevelScenesJson when the controller awoke.
+  const std::vector<LevelScenes>& levelScenesList() const { return mLevelScenesList; }
+
   bool isFromStoryList = false;
   bool isTiliReward = false;
   bool isTiliReward2 = false;
