@@ -113,8 +113,8 @@ int Driver::run(std::istream& script) {
   for (LineRead read; !quit_ && (read = readLine(script, line)) != LineRead::End;) {
     ++number;
     if (read == LineRead::TooLong) {
-      fail("line " + std::to_string(number) + " of the script is longer than " + std::to_string(kMaxLineLength) +
-           " bytes");
+      fail("line " + std::to_string(number) + " of the script is longer than " +
+           std::to_string(kMaxLineLength) + " bytes");
       return 2;
     }
     if (auto hash = line.find('#'); hash != std::string::npos && line.find_first_not_of(" \t") == hash) continue;

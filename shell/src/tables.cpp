@@ -150,7 +150,8 @@ std::string loadTable(const engine::Resources& resources, const std::string& nam
   for (std::size_t i = 0; i < table->size(); ++i) {
     const engine::OrderedJson& entry = (*table)[i];
     if (!entry.is_object()) {
-      throw engine::FatalError(file + ": entry " + std::to_string(i + 1) + " must be a record, not " + entry.dump());
+      throw engine::FatalError(file + ": entry " + std::to_string(i + 1) + " must be a record, not " +
+                               entry.dump());
     }
     const char* key = members.begin()->name;
     const std::string where = entryWhere(file, i, key, engine::textMember(entry, key));
@@ -200,8 +201,9 @@ void checkLevels(const std::string& file, const std::string& text, const SceneTe
   }
   for (int level = 1; level <= kLevelCount; ++level) {
     const std::string index = std::to_string(level);
-    const bool listed = std::any_of(entries.begin(), entries.end(),
-                                    [&index](const auto& entry) { return engine::textMember(entry, "Index") == index; });
+    const bool listed = std::any_of(entries.begin(), entries.end(), [&index](const auto& entry) {
+      return engine::textMember(entry, "Index") == index;
+    });
     if (!listed) throw engine::FatalError(file + ": level " + index + " is missing");
   }
 }
@@ -209,8 +211,9 @@ void checkLevels(const std::string& file, const std::string& text, const SceneTe
 }  // namespace
 
 std::string loadLevelScenesTable(const engine::Resources& resources, const SceneTest& isScene) {
-  std::string text = loadTable(resources, "LevelScenes",
-                               {{"Index", Shape::LevelNumber}, {"SceneName", Shape::SceneName}, {"Name", Shape::Text}});
+  std::string text =
+      loadTable(resources, "LevelScenes",
+                {{"Index", Shape::LevelNumber}, {"SceneName", Shape::SceneName}, {"Name", Shape::Text}});
   checkLevels(resources.pathOf("LevelScenes").string(), text, isScene);
   return text;
 }

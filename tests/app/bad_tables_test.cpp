@@ -82,8 +82,8 @@ const BadTable kBadTables[] = {
     {"OnlyLevelOne", "LevelScenes", edited([](Json& t) { t.erase(t.begin() + 1, t.end()); }),
      ": level 2 is missing"},
     {"IndexBeyond64Bits", "LevelScenes", edited([](Json& t) { t[39]["Index"] = "18446744073709551657"; }),
-     R"(: entry 40 (Index "18446744073709551657"): Index must be a level number from 1 to 40 in decimal digits )"
-     R"(without a leading 0, not "18446744073709551657")"},
+     R"(: entry 40 (Index "18446744073709551657"): Index must be a level number from 1 to 40 )"
+     R"(in decimal digits without a leading 0, not "18446744073709551657")"},
     {"AchievementListedTwice", "Achievements", edited([](Json& t) { t.push_back(t[0]); }),
      R"(: entry 83 (Index "zhaokouzhao_1"): Index "zhaokouzhao_1" is listed already, in entry 1)"},
 };

@@ -66,7 +66,8 @@ BriefRun screenshotRun(const testing_support::TempDir& dir, const std::string& s
       testing_support::programPath("velmora-drive"),
       {"--data-dir", (dir.path() / "data").string(), "--start", "2027-01-01 10:00:00", script.string()}, {},
       inChild);
-  for (int i = 0; i < 1000 && child.running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 1000 && child.running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   BriefRun run;
   if (child.running()) {
     child.kill();
@@ -93,7 +94,8 @@ TEST_P(NonRegularScreenshotTarget, FailsAtOnceAndIsLeftAsItWas) {
   ASSERT_EQ(stat(target.c_str(), &before), 0);
   const BriefRun run = screenshotRun(dir, target);
   EXPECT_EQ(run.status, 1) << run.out;
-  EXPECT_NE(run.out.find("3.000 driver: error: screenshot failed: cannot write " + target + ": not a regular file\n"),
+  EXPECT_NE(run.out.find("3.000 driver: error: screenshot failed: cannot write " + target +
+                         ": not a regular file\n"),
             std::string::npos)
       << run.out;
   struct stat after {};
@@ -125,8 +127,9 @@ TEST(DriverScreenshot, AShortWriteFailsAndLeavesNoFile) {
     setrlimit(RLIMIT_FSIZE, &small);
   });
   EXPECT_EQ(run.status, 1) << run.out;
-  EXPECT_NE(run.out.find("3.000 driver: error: screenshot failed: cannot write " + shot + ": File too large\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("3.000 driver: error: screenshot failed: cannot write " + shot + ": File too large\n"),
+      std::string::npos)
       << run.out;
   EXPECT_FALSE(std::filesystem::exists(shot));
 }

@@ -128,7 +128,8 @@ TEST_P(WaysOut, CloseTheShellsDialogsOpenedOverTheLevel) {
   game().showTips(1);
   game().ShowTiLINotEnough();
   game().showMessage("notice", "ItemsMoreThanFour");
-  game().showYNMessage2("notice", "areYouSureToDropIt", [] {}, [] {});
+  game().showYNMessage2(
+      "notice", "areYouSureToDropIt", [] {}, [] {});
   game().ShowNewDayReward();
   std::vector<std::shared_ptr<ui::Object>> dialogs;
   for (const auto& child : ui::Root::instance().children()) {
@@ -159,8 +160,9 @@ class ShellDialogsOverALevel : public LevelFixture {};
 TEST_F(ShellDialogsOverALevel, TheHintTextUnderTheFailedDialogGoesByTheThirdHint) {
   bootInto(12);
   play(std::string("tap **/BtnQuestion\n") + kFirstTwoHints + "tap #UIQuestion/btnClose");
-  play("show **/Content/n133\ntap **/Content/n133\nwait 0.1\ntap **/BtnQuestion\ntap #UIQuestion/btnTip01\n"
-       "wait 4.6");
+  play(
+      "show **/Content/n133\ntap **/Content/n133\nwait 0.1\ntap **/BtnQuestion\ntap #UIQuestion/btnTip01\n"
+      "wait 4.6");
   auto hintText = onRoot("UIYes");
   ASSERT_NE(hintText, nullptr);
   ASSERT_NE(onRoot("UILose"), nullptr);

@@ -40,7 +40,8 @@ TEST(Tables, TheGamesOwnTablesAreSound) {
 
 TEST(Tables, MembersTheTableDoesNotKnowMayHoldAnything) {
   testing_support::TempDir dir;
-  std::string text = R"([{"note":{"deep":[[1,{"Index":5}]]},"Index":"1","SceneName":"Level_a","Name":"A","n":null})";
+  std::string text =
+      R"([{"note":{"deep":[[1,{"Index":5}]]},"Index":"1","SceneName":"Level_a","Name":"A","n":null})";
   for (int level = 2; level <= kLevelCount; ++level) {
     const std::string n = std::to_string(level);
     text += R"(,{"Index":")" + n + R"(","SceneName":"Level_)" + n + R"(","Name":"L"})";
@@ -93,7 +94,8 @@ const BadTable kBadTables[] = {
     {"LevelNumberWithALeadingZero",
      "LevelScenes",
      R"([{"Index":"07","SceneName":"Level_a","Name":"A"}])",
-     {": entry 1 (Index \"07\"): Index must be a level number from 1 to 40 in decimal digits without a leading 0"}},
+     {": entry 1 (Index \"07\"): Index must be a level number from 1 to 40 in decimal digits without a "
+      "leading 0"}},
     {"SceneNameWithoutLevelKey",
      "LevelScenes",
      R"([{"Index":"1","SceneName":"Levela","Name":"A"}])",

@@ -77,7 +77,8 @@ TEST(TransitionLength, CountsEveryRoundOfTheLongestRepeat) {
     SCOPED_TRACE(repeat);
     item.tweenRepeat = repeat;
     const float rounds = repeat < 0 ? 1.0f : static_cast<float>(repeat) + 1.0f;
-    EXPECT_FLOAT_EQ(ui::Transition(ui::TransitionData{"t", false, 1, 0, {item}}).duration(), 1.25f + 0.5f * rounds);
+    EXPECT_FLOAT_EQ(ui::Transition(ui::TransitionData{"t", false, 1, 0, {item}}).duration(),
+                    1.25f + 0.5f * rounds);
   }
 }
 

@@ -102,12 +102,13 @@ void Fields::finish() const {
 int integerOf(const Json& value, const Where& where) {
   if (!value.is_number_integer()) fail(where, "expected an integer, found " + value.dump());
   using Limits = std::numeric_limits<int>;
-  const bool fits = value.is_number_unsigned()
-                        ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
-                        : value.get<std::int64_t>() >= Limits::min() && value.get<std::int64_t>() <= Limits::max();
+  const bool fits =
+      value.is_number_unsigned()
+          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
+          : value.get<std::int64_t>() >= Limits::min() && value.get<std::int64_t>() <= Limits::max();
   if (!fits) {
-    fail(where, "expected an integer from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) +
-                    ", found " + value.dump());
+    fail(where, "expected an integer from " + std::to_string(Limits::min()) + " to " +
+                    std::to_string(Limits::max()) + ", found " + value.dump());
   }
   return static_cast<int>(value.get<std::int64_t>());
 }
