@@ -34,6 +34,5 @@ void LevelController::onDropOnComTrash(const std::string& arg1, const std::strin
       [weakIcon] {
         if (auto i = weakIcon.lock()) i->dispose();
       },
-      guarded(
-          [this, weakIcon, copy, name] { returnHeldItem(weakIcon.lock(), copy, name); }));
+      guarded([this, weakIcon, copy, name] { returnHeldItem(weakIcon.lock(), copy, name); }));
 }
