@@ -1,7 +1,6 @@
 #include "compiled_items.h"
 
 #include <cstring>
-#include <fstream>
 #include <string_view>
 
 #include "item_archive.h"
@@ -90,16 +89,10 @@ std::string compileItems(const PackageData& package, const PackageStamps& stamps
 
 std::optional<CompiledItems> CompiledItems::open(const std::filesystem::path& file,
                                                  const PackageStamps& stamps) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  CompiledItems items;
-  items.size_ = static_cast<std::size_t>(size);
-  items.bytes_ = std::make_unique_for_overwrite<char[]>(items.size_);
-  in.seekg(0);
-  if (!in.read(items.bytes_.get(), size)) return std::nullopt;
-  const std::string_view bytes(items.bytes_.get(), items.size_);
+  std::optional<MappedFile> mapped = MappedFile::open(file);
+  if (!mapped) return std::nullopt;
+  CompiledItems items(std::move(*mapped));
+  const std::string_view bytes = items.file_.bytes();
   if (!bytes.starts_with(kMagic)) return std::nullopt;
   std::size_t offset = kMagic.size();
   std::uint32_t version = 0;
@@ -123,7 +116,7 @@ std::optional<CompiledItems> CompiledItems::open(const std::filesystem::path& fi
 std::optional<ItemData> CompiledItems::item(std::size_t i) const {
   if (i >= slots_.size()) return std::nullopt;
   const Slot& slot = slots_[i];
-  const std::string_view bytes = std::string_view(bytes_.get() + slot.offset, slot.size);
+  const std::string_view bytes = file_.bytes().substr(slot.offset, slot.size);
   if (checksumOf(bytes) != slot.checksum) return std::nullopt;
   return decodeItem(bytes);
 }

@@ -7,11 +7,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "mapped_file.h"
 #include "ui/package_data.h"
 #include "ui/package_stamps.h"
 
@@ -39,8 +40,9 @@ class CompiledItems {
     std::uint64_t checksum = 0;
   };
 
-  std::unique_ptr<char[]> bytes_;  // the whole file
-  std::size_t size_ = 0;
+  explicit CompiledItems(MappedFile file) : file_(std::move(file)) {}
+
+  MappedFile file_;
   std::vector<Slot> slots_;
 };
 
