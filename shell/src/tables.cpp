@@ -56,18 +56,23 @@ bool fits(const engine::OrderedJson& value, Shape shape) {
   return value.is_string() && fitsText(value.get_ref<const std::string&>(), shape);
 }
 
+// Each record's member values in member order (a boolean as "true" or "false"),
+// the last occurrence of a member winning as in the document.
+using Rows = std::vector<std::vector<std::string>>;
+
 // Whether a table's text is sound, decided while it is read, without building
 // the document: a list of one record at least, each with every member in its
 // shape (at each of its occurrences). Anything else stops the reading; the
-// document is then built to say what is wrong.
+// document is then built to say what is wrong. With `rows`, the members'
+// values are kept as they are read.
 class SoundTable final : public nlohmann::json_sax<engine::OrderedJson> {
  public:
-  explicit SoundTable(std::initializer_list<Member> members) : members_(members) {}
+  SoundTable(std::initializer_list<Member> members, Rows* rows) : members_(members), rows_(rows) {}
 
   bool sound() const { return finished_ && records_ > 0; }
 
   bool null() override { return value(nullptr, false); }
-  bool boolean(bool) override { return value(nullptr, true); }
+  bool boolean(bool truth) override { return value(nullptr, true, truth); }
   bool number_integer(number_integer_t) override { return value(nullptr, false); }
   bool number_unsigned(number_unsigned_t) override { return value(nullptr, false); }
   bool number_float(number_float_t, const string_t&) override { return value(nullptr, false); }
@@ -100,20 +105,24 @@ class SoundTable final : public nlohmann::json_sax<engine::OrderedJson> {
     if (depth_ == 2) {
       seen_ = 0;
       ++records_;
+      if (rows_) rows_->emplace_back(members_.size());
       return object;
     }
     return depth_ > 3 || member_ == nullptr ? depth_ <= engine::kMaxJsonDepth : false;
   }
   // A scalar: a record member's value when at depth 2.
-  bool value(const string_t* text, bool isBoolean) {
+  bool value(const string_t* text, bool isBoolean, bool truth = false) {
     if (depth_ != 2) return depth_ > 2;
     if (member_ == nullptr) return true;
     const bool fitting = member_->shape == Shape::Boolean ? isBoolean : text != nullptr && fitsText(*text, member_->shape);
-    seen_ |= 1u << static_cast<unsigned>(member_ - members_.begin());
+    const auto index = static_cast<std::size_t>(member_ - members_.begin());
+    seen_ |= 1u << index;
+    if (rows_ && fitting) rows_->back()[index] = text != nullptr ? *text : truth ? "true" : "false";
     return fitting;
   }
 
   std::initializer_list<Member> members_;
+  Rows* rows_;
   int depth_ = 0;
   std::size_t records_ = 0;
   const Member* member_ = nullptr;  // of the key just read
@@ -121,18 +130,21 @@ class SoundTable final : public nlohmann::json_sax<engine::OrderedJson> {
   bool finished_ = false;
 };
 
-bool isSoundTable(const std::string& text, std::initializer_list<Member> members) {
-  SoundTable check(members);
+bool isSoundTable(const std::string& text, std::initializer_list<Member> members, Rows* rows) {
+  SoundTable check(members, rows);
   return engine::OrderedJson::sax_parse(text, &check) && check.sound();
 }
 
 // The resource's text, once every entry has every member in its shape. An
 // entry is named by its number from 1 and, when it has one, its first member.
+// With `rows`, the records' member values, read in the same pass (none when
+// the table could only be judged from its document).
 std::string loadTable(const engine::Resources& resources, const std::string& name,
-                      std::initializer_list<Member> members) {
+                      std::initializer_list<Member> members, Rows* rows = nullptr) {
   const std::string file = resources.pathOf(name).string();
   std::string text = resources.loadText(name);
-  if (isSoundTable(text, members)) return text;
+  if (isSoundTable(text, members, rows)) return text;
+  if (rows) rows->clear();
   const auto table = engine::parseJson(text);
   if (!table) throw engine::FatalError("invalid JSON in " + file);
   if (!table->is_array() || table->empty()) {
@@ -158,18 +170,35 @@ std::string loadTable(const engine::Resources& resources, const std::string& nam
 
 }  // namespace
 
-std::string loadLevelScenesTable(const engine::Resources& resources) {
-  return loadTable(resources, "LevelScenes",
-                   {{"Index", Shape::LevelNumber}, {"SceneName", Shape::SceneName}, {"Name", Shape::Text}});
+std::string loadLevelScenesTable(const engine::Resources& resources, std::vector<LevelScenes>* records) {
+  Rows rows;
+  std::string text = loadTable(resources, "LevelScenes",
+                               {{"Index", Shape::LevelNumber}, {"SceneName", Shape::SceneName}, {"Name", Shape::Text}},
+                               records ? &rows : nullptr);
+  if (records && rows.empty()) *records = parseLevelScenes(text);
+  if (records && !rows.empty()) {
+    records->clear();
+    for (auto& row : rows) records->push_back({std::move(row[0]), std::move(row[1]), std::move(row[2])});
+  }
+  return text;
 }
 
-std::string loadAchievementsTable(const engine::Resources& resources) {
-  return loadTable(resources, "Achievements",
-                   {{"Index", Shape::Key},
-                    {"Type", Shape::Text},
-                    {"TipURL", Shape::Text},
-                    {"Content", Shape::Text},
-                    {"isNew", Shape::Boolean}});
+std::string loadAchievementsTable(const engine::Resources& resources, std::vector<Achievements>* records) {
+  Rows rows;
+  std::string text = loadTable(resources, "Achievements",
+                               {{"Index", Shape::Key},
+                                {"Type", Shape::Text},
+                                {"TipURL", Shape::Text},
+                                {"Content", Shape::Text},
+                                {"isNew", Shape::Boolean}},
+                               records ? &rows : nullptr);
+  if (records && rows.empty()) *records = parseAchievements(text);
+  if (records && !rows.empty()) {
+    records->clear();
+    for (auto& row : rows)
+      records->push_back({std::move(row[0]), std::move(row[1]), std::move(row[2]), std::move(row[3]), row[4] == "true"});
+  }
+  return text;
 }
 
 std::string loadStringTable(const engine::Resources& resources, const std::string& name) {

@@ -4,16 +4,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/resources.h"
+#include "shell/records.h"
 
 // The level table "LevelScenes": each entry an `Index` (the level number in
 // decimal digits, no leading 0), a `SceneName` with a level key after its
-// first "_", and a `Name`.
-std::string loadLevelScenesTable(const engine::Resources& resources);
+// first "_", and a `Name`. `records`, when given, receives its records, read
+// in the same pass as the check.
+std::string loadLevelScenesTable(const engine::Resources& resources, std::vector<LevelScenes>* records = nullptr);
 // The achievement table "Achievements": each entry an `Index` that is not
 // empty, the texts `Type`, `TipURL` and `Content`, and `isNew` true or false.
-std::string loadAchievementsTable(const engine::Resources& resources);
+// `records`, when given, receives its records, read in the same pass.
+std::string loadAchievementsTable(const engine::Resources& resources, std::vector<Achievements>* records = nullptr);
 // A string table such as "textChinese": each entry a `level` key that is not
 // empty and a `tip` text.
 std::string loadStringTable(const engine::Resources& resources, const std::string& name);
