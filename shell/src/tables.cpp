@@ -172,9 +172,10 @@ std::string loadTable(const engine::Resources& resources, const std::string& nam
 
 std::string loadLevelScenesTable(const engine::Resources& resources, std::vector<LevelScenes>* records) {
   Rows rows;
-  std::string text = loadTable(resources, "LevelScenes",
-                               {{"Index", Shape::LevelNumber}, {"SceneName", Shape::SceneName}, {"Name", Shape::Text}},
-                               records ? &rows : nullptr);
+  std::string text =
+      loadTable(resources, "LevelScenes",
+                {{"Index", Shape::LevelNumber}, {"SceneName", Shape::SceneName}, {"Name", Shape::Text}},
+                records ? &rows : nullptr);
   if (records && rows.empty()) *records = parseLevelScenes(text);
   if (records && !rows.empty()) {
     records->clear();
@@ -196,7 +197,8 @@ std::string loadAchievementsTable(const engine::Resources& resources, std::vecto
   if (records && !rows.empty()) {
     records->clear();
     for (auto& row : rows)
-      records->push_back({std::move(row[0]), std::move(row[1]), std::move(row[2]), std::move(row[3]), row[4] == "true"});
+      records->push_back(
+          {std::move(row[0]), std::move(row[1]), std::move(row[2]), std::move(row[3]), row[4] == "true"});
   }
   return text;
 }

@@ -48,7 +48,8 @@ TEST(Tables, MembersTheTableDoesNotKnowMayHoldAnything) {
 template <typename Record>
 void expectTheParsersRecords(const char* table, const std::string& text,
                              std::string (*load)(const engine::Resources&, std::vector<Record>*),
-                             std::vector<Record> (*parse)(std::string_view), std::string (*show)(const Record&)) {
+                             std::vector<Record> (*parse)(std::string_view),
+                             std::string (*show)(const Record&)) {
   SCOPED_TRACE(text.substr(0, 80));
   testing_support::TempDir dir;
   dir.write(std::string(table) + ".json", text);
@@ -69,17 +70,18 @@ TEST(Tables, TheRecordsReadWithTheCheckAreTheParsersOwn) {
   for (const std::string& text :
        {withSpace("LevelScenes"),
         std::string(R"([{"Index":"1","SceneName":"Level_a\u0062","Name":"\"A\"","x":[1],"Name":"B"}])")}) {
-    expectTheParsersRecords<LevelScenes>("LevelScenes", text, &loadLevelScenesTable, &parseLevelScenes,
-                                         [](const LevelScenes& r) { return r.Index + "|" + r.SceneName + "|" + r.Name; });
+    expectTheParsersRecords<LevelScenes>(
+        "LevelScenes", text, &loadLevelScenesTable, &parseLevelScenes,
+        [](const LevelScenes& r) { return r.Index + "|" + r.SceneName + "|" + r.Name; });
   }
   for (const std::string& text :
        {withSpace("Achievements"),
-        std::string(R"([{"Index":"a_1","Type":"0","TipURL":"u","Content":"\n","isNew":true,"isNew":false}])")}) {
-    expectTheParsersRecords<Achievements>("Achievements", text, &loadAchievementsTable, &parseAchievements,
-                                          [](const Achievements& r) {
-                                            return r.Index + "|" + r.Type + "|" + r.TipURL + "|" + r.Content + "|" +
-                                                   (r.isNew ? "new" : "seen");
-                                          });
+        std::string(
+            R"([{"Index":"a_1","Type":"0","TipURL":"u","Content":"\n","isNew":true,"isNew":false}])")}) {
+    expectTheParsersRecords<Achievements>(
+        "Achievements", text, &loadAchievementsTable, &parseAchievements, [](const Achievements& r) {
+          return r.Index + "|" + r.Type + "|" + r.TipURL + "|" + r.Content + "|" + (r.isNew ? "new" : "seen");
+        });
   }
 }
 

@@ -165,7 +165,8 @@ TEST_F(UiTest, LiveCountCountsUndisposedObjectsAndAllocatedCountMemory) {
 TEST_F(UiTest, TheRootForgetsRelatedViewsOnceTheyAreGone) {
   const auto& dependents = ui::detail::ObjectExtras::of(root()).dependents;
   const auto expired = [&dependents] {
-    return std::count_if(dependents.begin(), dependents.end(), [](const auto& weak) { return weak.expired(); });
+    return std::count_if(dependents.begin(), dependents.end(),
+                         [](const auto& weak) { return weak.expired(); });
   };
   for (int visit = 0; visit < 100; ++visit) {
     auto screen = create("Screen");

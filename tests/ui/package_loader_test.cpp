@@ -525,7 +525,8 @@ TEST(BrokenPackage, AFolderChangedSinceItWasCheckedIsReadWholeWhenAdded) {
     const char* expected;
   };
   const Change changes[] = {
-      {"item file replaced", [](const auto& r) { replaceFile(r, "ui/Pkg/Part.json", "{\"id\": \"part01\", \"name\": "); },
+      {"item file replaced",
+       [](const auto& r) { replaceFile(r, "ui/Pkg/Part.json", "{\"id\": \"part01\", \"name\": "); },
        "Part.json: not valid JSON"},
       {"file added", [](const auto& r) { r.write("ui/Pkg/Extra.json", "{}"); }, "Extra.json: not listed"},
       {"package.json changed in place", [](const auto& r) { r.write("ui/Pkg/package.json", "{\"name\": "); },
@@ -542,9 +543,11 @@ TEST(BrokenPackage, AFolderChangedSinceItWasCheckedIsReadWholeWhenAdded) {
 // Only the folder and package.json are looked at when the package is added; an
 // item file changed in place is read, and checked, when its item is first needed.
 TEST(BrokenPackage, AnItemFileChangedInPlaceIsReadFromItWhenFirstNeeded) {
-  CheckedPackage package([](const auto& r) { r.write("ui/Pkg/Part.json", "{\"id\": \"part01\", \"name\": "); });
+  CheckedPackage package(
+      [](const auto& r) { r.write("ui/Pkg/Part.json", "{\"id\": \"part01\", \"name\": "); });
   ASSERT_TRUE(ui::Packages::addPackage("Pkg"));
-  EXPECT_NE(ui::Packages::createObject("Pkg", "Lone"), nullptr) << "items that do not need the changed file work";
+  EXPECT_NE(ui::Packages::createObject("Pkg", "Lone"), nullptr)
+      << "items that do not need the changed file work";
   for (int attempt = 0; attempt < 2; ++attempt) {
     const std::string error = CheckedPackage::fatalOf([] { ui::Packages::createObject("Pkg", "Main"); });
     EXPECT_NE(error.find("Part.json: not valid JSON"), std::string::npos) << error;

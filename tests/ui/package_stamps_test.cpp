@@ -37,7 +37,8 @@ TEST(PackageStamps, AnyChangeShowsInTheFolderOrInItsFile) {
       {"package.json of another size", [](const auto& d) { d.write("package.json", "{ }"); }, true},
       {"new file", [](const auto& d) { d.write("B.json", "{}"); }, true},
       {"file gone", [](const auto& d) { std::filesystem::remove(d.path() / "A.json"); }, true},
-      {"file renamed", [](const auto& d) { std::filesystem::rename(d.path() / "A.json", d.path() / "B.json"); }, true},
+      {"file renamed",
+       [](const auto& d) { std::filesystem::rename(d.path() / "A.json", d.path() / "B.json"); }, true},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.label);
@@ -82,8 +83,8 @@ TEST(PackageStamps, TextReadsBackAndDamagedTextIsRefused) {
   ASSERT_NE(folderTime, std::string::npos) << text;
   for (const std::string& damaged :
        {std::string(), std::string("stamps\n"), text.substr(0, body), text.substr(0, text.size() - 1),
-        text.substr(0, folderTime) + text.substr(folderTime + 20),
-        text.substr(0, body) + "\n", text + "B.json\t1\n", text + "B.json\tx\t1\tb\n", text + "A.json\t1\t1\ta\n",
+        text.substr(0, folderTime) + text.substr(folderTime + 20), text.substr(0, body) + "\n",
+        text + "B.json\t1\n", text + "B.json\tx\t1\tb\n", text + "A.json\t1\t1\ta\n",
         text + "B\t1\t1\tb\n"}) {
     SCOPED_TRACE(damaged);
     EXPECT_FALSE(ui::PackageStamps::parse(damaged));

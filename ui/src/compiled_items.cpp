@@ -71,7 +71,8 @@ std::filesystem::path compiledItemsPath(const std::filesystem::path& stampsFile)
   return std::filesystem::path(stampsFile).replace_extension(".items");
 }
 
-std::string compileItems(const PackageData& package, const HeadersUsed& headersUsed, const PackageStamps& stamps) {
+std::string compileItems(const PackageData& package, const HeadersUsed& headersUsed,
+                         const PackageStamps& stamps) {
   std::vector<std::string> encoded;
   for (std::size_t i = 0; i < package.items.size(); ++i) {
     std::string& item = encoded.emplace_back();

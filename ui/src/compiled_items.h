@@ -24,7 +24,8 @@ namespace ui::detail {
 std::filesystem::path compiledItemsPath(const std::filesystem::path& stampsFile);
 // The file's content for `package`, checked whole when its folder had `stamps`, whose
 // items used the headers `headersUsed` says.
-std::string compileItems(const PackageData& package, const HeadersUsed& headersUsed, const PackageStamps& stamps);
+std::string compileItems(const PackageData& package, const HeadersUsed& headersUsed,
+                         const PackageStamps& stamps);
 
 class CompiledItems {
  public:

@@ -34,7 +34,8 @@ LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, std::opti
       ItemData& item = data_.items[i];
       item.name = file_.items[i];
       item.file = item.name + ".json";
-      if (auto stamp = checked_->files.find(item.file); stamp != checked_->files.end()) item.id = stamp->second.itemId;
+      if (auto stamp = checked_->files.find(item.file); stamp != checked_->files.end())
+        item.id = stamp->second.itemId;
     }
     return;
   }

@@ -10,7 +10,8 @@
 namespace ui::detail {
 
 std::optional<MappedFile> MappedFile::open(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // no wait on a FIFO: it is refused below
+  // Not blocked by a FIFO, which is refused below.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat status {};
   std::optional<MappedFile> mapped;

@@ -129,7 +129,8 @@ std::optional<PackageStamps> PackageStamps::parse(std::string_view text) {
   if (!package) return std::nullopt;
   const std::vector<std::string_view> names = fieldsOf(*package);
   PackageStamps stamps;
-  if (names.size() != 3 || names[0].empty() || names[1].empty() || !readNumber(names[2], stamps.folderModified))
+  if (names.size() != 3 || names[0].empty() || names[1].empty() ||
+      !readNumber(names[2], stamps.folderModified))
     return std::nullopt;
   stamps.packageName = std::string(names[0]);
   stamps.packageId = std::string(names[1]);
@@ -172,7 +173,8 @@ bool writePackageStamps(const std::filesystem::path& dir, const std::filesystem:
     stamps.items.push_back(item.name);
   }
   // The items first, so that the stamps are never newer than the items written with them.
-  return writeWhole(detail::compiledItemsPath(file), detail::compileItems(*package, headersUsed, stamps), error) &&
+  return writeWhole(detail::compiledItemsPath(file), detail::compileItems(*package, headersUsed, stamps),
+                    error) &&
          writeWhole(file, stamps.text(), error);
 }
 

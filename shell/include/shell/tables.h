@@ -13,11 +13,13 @@
 // decimal digits, no leading 0), a `SceneName` with a level key after its
 // first "_", and a `Name`. `records`, when given, receives its records, read
 // in the same pass as the check.
-std::string loadLevelScenesTable(const engine::Resources& resources, std::vector<LevelScenes>* records = nullptr);
+std::string loadLevelScenesTable(const engine::Resources& resources,
+                                 std::vector<LevelScenes>* records = nullptr);
 // The achievement table "Achievements": each entry an `Index` that is not
 // empty, the texts `Type`, `TipURL` and `Content`, and `isNew` true or false.
 // `records`, when given, receives its records, read in the same pass.
-std::string loadAchievementsTable(const engine::Resources& resources, std::vector<Achievements>* records = nullptr);
+std::string loadAchievementsTable(const engine::Resources& resources,
+                                  std::vector<Achievements>* records = nullptr);
 // A string table such as "textChinese": each entry a `level` key that is not
 // empty and a `tip` text.
 std::string loadStringTable(const engine::Resources& resources, const std::string& name);
