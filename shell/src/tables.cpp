@@ -59,18 +59,23 @@ bool fits(const engine::OrderedJson& value, Shape shape) {
   return value.is_string() && fitsText(value.get_ref<const std::string&>(), shape);
 }
 
+// Each record's member values in member order (a boolean as "true" or "false"),
+// the last occurrence of a member winning as in the document.
+using Rows = std::vector<std::vector<std::string>>;
+
 // Whether a table's text is sound, decided while it is read, without building
 // the document: a list of one record at least, each with every member in its
 // shape (at each of its occurrences). Anything else stops the reading; the
-// document is then built to say what is wrong.
+// document is then built to say what is wrong. With `rows`, the members'
+// values are kept as they are read.
 class SoundTable final : public nlohmann::json_sax<engine::OrderedJson> {
  public:
-  explicit SoundTable(std::initializer_list<Member> members) : members_(members) {}
+  SoundTable(std::initializer_list<Member> members, Rows* rows) : members_(members), rows_(rows) {}
 
   bool sound() const { return finished_ && records_ > 0; }
 
   bool null() override { return value(nullptr, false); }
-  bool boolean(bool) override { return value(nullptr, true); }
+  bool boolean(bool truth) override { return value(nullptr, true, truth); }
   bool number_integer(number_integer_t) override { return value(nullptr, false); }
   bool number_unsigned(number_unsigned_t) override { return value(nullptr, false); }
   bool number_float(number_float_t, const string_t&) override { return value(nullptr, false); }
@@ -93,7 +98,9 @@ class SoundTable final : public nlohmann::json_sax<engine::OrderedJson> {
     if (--depth_ == 0) finished_ = true;
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
 
  private:
   // The list at depth 1, records at 2, their members' values at 3 and deeper.
@@ -103,20 +110,25 @@ class SoundTable final : public nlohmann::json_sax<engine::OrderedJson> {
     if (depth_ == 2) {
       seen_ = 0;
       ++records_;
+      if (rows_) rows_->emplace_back(members_.size());
       return object;
     }
     return depth_ > 3 || member_ == nullptr ? depth_ <= engine::kMaxJsonDepth : false;
   }
   // A scalar: a record member's value when at depth 2.
-  bool value(const string_t* text, bool isBoolean) {
+  bool value(const string_t* text, bool isBoolean, bool truth = false) {
     if (depth_ != 2) return depth_ > 2;
     if (member_ == nullptr) return true;
-    const bool fitting = member_->shape == Shape::Boolean ? isBoolean : text != nullptr && fitsText(*text, member_->shape);
-    seen_ |= 1u << static_cast<unsigned>(member_ - members_.begin());
+    const bool fitting =
+        member_->shape == Shape::Boolean ? isBoolean : text != nullptr && fitsText(*text, member_->shape);
+    const auto index = static_cast<std::size_t>(member_ - members_.begin());
+    seen_ |= 1u << index;
+    if (rows_ && fitting) rows_->back()[index] = text != nullptr ? *text : truth ? "true" : "false";
     return fitting;
   }
 
   std::initializer_list<Member> members_;
+  Rows* rows_;
   int depth_ = 0;
   std::size_t records_ = 0;
   const Member* member_ = nullptr;  // of the key just read
@@ -124,8 +136,8 @@ class SoundTable final : public nlohmann::json_sax<engine::OrderedJson> {
   bool finished_ = false;
 };
 
-bool isSoundTable(const std::string& text, std::initializer_list<Member> members) {
-  SoundTable check(members);
+bool isSoundTable(const std::string& text, std::initializer_list<Member> members, Rows* rows) {
+  SoundTable check(members, rows);
   return engine::OrderedJson::sax_parse(text, &check) && check.sound();
 }
 
@@ -136,12 +148,16 @@ std::string entryWhere(const std::string& file, std::size_t i, const char* key, 
   return where;
 }
 
-// The resource's text, once every entry has every member in its shape.
+// The resource's text, once every entry has every member in its shape. An
+// entry is named by its number from 1 and, when it has one, its first member.
+// With `rows`, the records' member values, read in the same pass (none when
+// the table could only be judged from its document).
 std::string loadTable(const engine::Resources& resources, const std::string& name,
-                      std::initializer_list<Member> members) {
+                      std::initializer_list<Member> members, Rows* rows = nullptr) {
   const std::string file = resources.pathOf(name).string();
   std::string text = resources.loadText(name);
-  if (isSoundTable(text, members)) return text;
+  if (isSoundTable(text, members, rows)) return text;
+  if (rows) rows->clear();
   const auto table = engine::parseJson(text);
   if (!table) throw engine::FatalError("invalid JSON in " + file);
   if (!table->is_array() || table->empty()) {
@@ -167,65 +183,73 @@ std::string loadTable(const engine::Resources& resources, const std::string& nam
   return text;
 }
 
-using Entries = std::vector<engine::OrderedJson>;
-
-// The level and the achievement table both name their entries by Index.
-std::string indexedEntry(const std::string& file, const Entries& entries, std::size_t i) {
-  return entryWhere(file, i, "Index", engine::textMember(entries[i], "Index"));
-}
-
-// Fails on the first entry whose `member` an earlier entry holds already.
-void checkListedOnce(const std::string& file, const Entries& entries, const char* member) {
+// Fails on the first record whose `field` (the member `member`) an earlier record holds already.
+template <typename Record>
+void checkListedOnce(const std::string& file, const std::vector<Record>& records, const char* member,
+                     std::string Record::*field) {
   std::map<std::string, std::size_t> first;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string value = engine::textMember(entries[i], member);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::string& value = records[i].*field;
     const auto [earlier, added] = first.emplace(value, i);
     if (!added) {
-      throw engine::FatalError(indexedEntry(file, entries, i) + ": " + member + " \"" + value +
-                               "\" is listed already, in entry " + std::to_string(earlier->second + 1));
+      throw engine::FatalError(entryWhere(file, i, "Index", records[i].Index) + ": " + member + " \"" +
+                               value + "\" is listed already, in entry " +
+                               std::to_string(earlier->second + 1));
     }
   }
 }
 
 // A sound level table lists every level once, each in a scene of its own that the game has.
-void checkLevels(const std::string& file, const std::string& text, const SceneTest& isScene) {
-  const Entries entries = engine::parseObjectList(text);
-  checkListedOnce(file, entries, "Index");
-  checkListedOnce(file, entries, "SceneName");
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string scene = engine::textMember(entries[i], "SceneName");
-    if (!isScene(scene)) {
-      throw engine::FatalError(indexedEntry(file, entries, i) + ": SceneName \"" + scene +
-                               "\" is no scene of the game");
+void checkLevels(const std::string& file, const std::vector<LevelScenes>& levels, const SceneTest& isScene) {
+  checkListedOnce(file, levels, "Index", &LevelScenes::Index);
+  checkListedOnce(file, levels, "SceneName", &LevelScenes::SceneName);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (!isScene(levels[i].SceneName)) {
+      throw engine::FatalError(entryWhere(file, i, "Index", levels[i].Index) + ": SceneName \"" +
+                               levels[i].SceneName + "\" is no scene of the game");
     }
   }
   for (int level = 1; level <= kLevelCount; ++level) {
     const std::string index = std::to_string(level);
-    const bool listed = std::any_of(entries.begin(), entries.end(), [&index](const auto& entry) {
-      return engine::textMember(entry, "Index") == index;
-    });
+    const bool listed = std::any_of(levels.begin(), levels.end(),
+                                    [&index](const LevelScenes& entry) { return entry.Index == index; });
     if (!listed) throw engine::FatalError(file + ": level " + index + " is missing");
   }
 }
 
 }  // namespace
 
-std::string loadLevelScenesTable(const engine::Resources& resources, const SceneTest& isScene) {
-  std::string text =
-      loadTable(resources, "LevelScenes",
-                {{"Index", Shape::LevelNumber}, {"SceneName", Shape::SceneName}, {"Name", Shape::Text}});
-  checkLevels(resources.pathOf("LevelScenes").string(), text, isScene);
+std::string loadLevelScenesTable(const engine::Resources& resources, const SceneTest& isScene,
+                                 std::vector<LevelScenes>* records) {
+  Rows rows;
+  std::string text = loadTable(
+      resources, "LevelScenes",
+      {{"Index", Shape::LevelNumber}, {"SceneName", Shape::SceneName}, {"Name", Shape::Text}}, &rows);
+  std::vector<LevelScenes> levels;
+  if (rows.empty()) levels = parseLevelScenes(text);
+  for (auto& row : rows) levels.push_back({std::move(row[0]), std::move(row[1]), std::move(row[2])});
+  checkLevels(resources.pathOf("LevelScenes").string(), levels, isScene);
+  if (records) *records = std::move(levels);
   return text;
 }
 
-std::string loadAchievementsTable(const engine::Resources& resources) {
+std::string loadAchievementsTable(const engine::Resources& resources, std::vector<Achievements>* records) {
+  Rows rows;
   std::string text = loadTable(resources, "Achievements",
                                {{"Index", Shape::Key},
                                 {"Type", Shape::Text},
                                 {"TipURL", Shape::Text},
                                 {"Content", Shape::Text},
-                                {"isNew", Shape::Boolean}});
-  checkListedOnce(resources.pathOf("Achievements").string(), engine::parseObjectList(text), "Index");
+                                {"isNew", Shape::Boolean}},
+                               &rows);
+  std::vector<Achievements> achievements;
+  if (rows.empty()) achievements = parseAchievements(text);
+  for (auto& row : rows) {
+    achievements.push_back(
+        {std::move(row[0]), std::move(row[1]), std::move(row[2]), std::move(row[3]), row[4] == "true"});
+  }
+  checkListedOnce(resources.pathOf("Achievements").string(), achievements, "Index", &Achievements::Index);
+  if (records) *records = std::move(achievements);
   return text;
 }
 

@@ -38,17 +38,68 @@ TEST(Tables, TheGamesOwnTablesAreSound) {
   }
 }
 
-TEST(Tables, MembersTheTableDoesNotKnowMayHoldAnything) {
-  testing_support::TempDir dir;
-  std::string text =
-      R"([{"note":{"deep":[[1,{"Index":5}]]},"Index":"1","SceneName":"Level_a","Name":"A","n":null})";
+// A level table whose first entry is `first` (level 1), followed by plain entries of the other levels.
+std::string levelTableStartingWith(const std::string& first) {
+  std::string text = "[" + first;
   for (int level = 2; level <= kLevelCount; ++level) {
     const std::string n = std::to_string(level);
     text += R"(,{"Index":")" + n + R"(","SceneName":"Level_)" + n + R"(","Name":"L"})";
   }
-  text += "]";
+  return text + "]";
+}
+
+TEST(Tables, MembersTheTableDoesNotKnowMayHoldAnything) {
+  testing_support::TempDir dir;
+  const std::string text = levelTableStartingWith(
+      R"({"note":{"deep":[[1,{"Index":5}]]},"Index":"1","SceneName":"Level_a","Name":"A","n":null})");
   dir.write("LevelScenes.json", text);
   EXPECT_EQ(loadLevelScenesTable(engine::Resources(dir.path()), anyScene), text);
+}
+
+// Loads `text` as `table` and compares the records read with the check with
+// those the parser reads from the text, each written out by `show`.
+template <typename Record>
+void expectTheParsersRecords(const char* table, const std::string& text,
+                             std::string (*load)(const engine::Resources&, std::vector<Record>*),
+                             std::vector<Record> (*parse)(std::string_view),
+                             std::string (*show)(const Record&)) {
+  SCOPED_TRACE(text.substr(0, 80));
+  testing_support::TempDir dir;
+  dir.write(std::string(table) + ".json", text);
+  std::vector<Record> records;
+  load(engine::Resources(dir.path()), &records);
+  std::vector<std::string> read, parsed;
+  for (const Record& record : records) read.push_back(show(record));
+  for (const Record& record : parse(text)) parsed.push_back(show(record));
+  EXPECT_EQ(read, parsed);
+}
+
+// The game's tables (with a space added, so that no earlier parse is reused)
+// and tables with escapes, members the record does not know and a repeated member.
+TEST(Tables, TheRecordsReadWithTheCheckAreTheParsersOwn) {
+  const auto withSpace = [](const char* table) {
+    return testing_support::readBytes(kResources / (std::string(table) + ".json")) + " ";
+  };
+  for (const std::string& text :
+       {withSpace("LevelScenes"),
+        levelTableStartingWith(
+            R"({"Index":"1","SceneName":"Level_a\u0062","Name":"\"A\"","x":[1],"Name":"B"})")}) {
+    expectTheParsersRecords<LevelScenes>(
+        "LevelScenes", text,
+        [](const engine::Resources& resources, std::vector<LevelScenes>* records) {
+          return loadLevelScenesTable(resources, anyScene, records);
+        },
+        &parseLevelScenes, [](const LevelScenes& r) { return r.Index + "|" + r.SceneName + "|" + r.Name; });
+  }
+  for (const std::string& text :
+       {withSpace("Achievements"),
+        std::string(
+            R"([{"Index":"a_1","Type":"0","TipURL":"u","Content":"\n","isNew":true,"isNew":false}])")}) {
+    expectTheParsersRecords<Achievements>(
+        "Achievements", text, &loadAchievementsTable, &parseAchievements, [](const Achievements& r) {
+          return r.Index + "|" + r.Type + "|" + r.TipURL + "|" + r.Content + "|" + (r.isNew ? "new" : "seen");
+        });
+  }
 }
 
 struct BadTable {
