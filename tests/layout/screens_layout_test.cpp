@@ -12,6 +12,7 @@
 #include "shell/loading_canvas_controller.h"
 #include "shell/records.h"
 #include "shell/screens/ui_interface.h"
+#include "ui/slider.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
 class ScreensLayout : public LayoutFixture, public ::testing::WithParamInterface<Screen> {
  public:
   using LayoutFixture::boot;
+  using LayoutFixture::data;
   using LayoutFixture::enterLevel;
+  using LayoutFixture::find;
   using LayoutFixture::game;
   using LayoutFixture::onRoot;
   using LayoutFixture::openChapter;
@@ -57,6 +60,17 @@ class ScreensLayout : public LayoutFixture, public ::testing::WithParamInterface
   std::shared_ptr<ui::Object> fromMenu(const char* button, const char* screen, const char* inner = nullptr,
                                        const char* innerScreen = nullptr) {
     boot();
+    auto opened = tapped(button, screen);
+    return inner ? tapped(inner, innerScreen) : opened;
+  }
+  // As fromMenu, with every ending reached and not viewed yet: each entry shows its picture and the new mark.
+  std::shared_ptr<ui::Object> everyEndingNew(const char* button, const char* screen, const char* inner = nullptr,
+                                             const char* innerScreen = nullptr) {
+    boot();
+    for (const auto& record : parseAchievements(game().AchievementsJson)) {
+      data().setAchievementsState(record.Index, 1);
+      data().setAchievementsIsNew(record.Index, record.Type == "0" ? -1 : 1);
+    }
     auto opened = tapped(button, screen);
     return inner ? tapped(inner, innerScreen) : opened;
   }
@@ -99,7 +113,22 @@ const Screen kScreens[] = {
      [](ScreensLayout& f) {
        return f.fromMenu("btnAchieve", "UIAchievement", "n100/[0]", "UIAchievementDetail");
      }},
+    {"achievements_cleared_new",
+     [](ScreensLayout& f) { return f.everyEndingNew("btnAchieve", "UIAchievement"); }},
+    {"achievements_failed_new",
+     [](ScreensLayout& f) { return f.everyEndingNew("btnAchieve", "UIAchievement", "n103", "UIAchievement"); }},
+    {"achievement_detail_new",
+     [](ScreensLayout& f) {
+       return f.everyEndingNew("btnAchieve", "UIAchievement", "n100/[0]", "UIAchievementDetail");
+     }},
     {"settings", [](ScreensLayout& f) { return f.fromMenu("btnSetting", "UISeting"); }},
+    // The volume slider at its left end.
+    {"settings_muted",
+     [](ScreensLayout& f) {
+       auto screen = f.fromMenu("btnSetting", "UISeting");
+       std::dynamic_pointer_cast<ui::Slider>(f.find("**/sliderYinLiang"))->setValue(0);
+       return screen;
+     }},
     {"privacy", [](ScreensLayout& f) { return f.fromMenu("btnSetting", "UISeting", "btnYinsi", "UIYinSi"); }},
     // The menu's story button opens this list once the second story has played.
     {"stories", [](ScreensLayout& f) { return f.placed<UIVelmora::UI_UIStorys>(); }},

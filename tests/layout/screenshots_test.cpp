@@ -7,6 +7,7 @@
 
 #include "desktop/offscreen.h"
 #include "layout/layout_fixture.h"
+#include "shell/records.h"
 #include "ui/packages.h"
 
 namespace {
@@ -30,6 +31,21 @@ TEST_F(Screenshots, AchievementScreen) {
   run("tap **/btnAchieve");
   wait(1);
   shoot("achievements");
+}
+
+// Every ending reached and new: each entry shows its picture and the new mark, and so does a detail.
+TEST_F(Screenshots, AchievementScreenWithNewEndings) {
+  boot();
+  for (const auto& record : parseAchievements(game().AchievementsJson)) {
+    data().setAchievementsState(record.Index, 1);
+    data().setAchievementsIsNew(record.Index, record.Type == "0" ? -1 : 1);
+  }
+  run("tap **/btnAchieve");
+  wait(1);
+  shoot("achievements_new");
+  run("tap **/n100/[0]");
+  wait(0.5);
+  shoot("achievement_detail_new");
 }
 
 struct Room {
