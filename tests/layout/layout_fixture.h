@@ -12,6 +12,7 @@
 #include "layout/ink.h"
 #include "layout/rules.h"
 #include "levels/level_fixture.h"
+#include "shell/records.h"
 #include "ui/text_field.h"
 
 class LayoutFixture : public LevelFixture {
@@ -82,6 +83,14 @@ class LayoutFixture : public LevelFixture {
     ui.m_BtnLeft->setVisible(left);
     ui.m_BtnRight->setVisible(right);
     return findings;
+  }
+
+  // Every ending reached and not viewed yet: each achievement entry shows its picture and the new mark.
+  void reachEveryEndingAsNew() {
+    for (const auto& record : parseAchievements(game().AchievementsJson)) {
+      data().setAchievementsState(record.Index, 1);
+      data().setAchievementsIsNew(record.Index, record.Type == "0" ? -1 : 1);
+    }
   }
 
   static void add(std::vector<layout::Finding>& to, std::vector<layout::Finding> more) {

@@ -29,7 +29,6 @@ void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
 class ScreensLayout : public LayoutFixture, public ::testing::WithParamInterface<Screen> {
  public:
   using LayoutFixture::boot;
-  using LayoutFixture::data;
   using LayoutFixture::enterLevel;
   using LayoutFixture::find;
   using LayoutFixture::game;
@@ -58,19 +57,9 @@ class ScreensLayout : public LayoutFixture, public ::testing::WithParamInterface
   }
   // The screen `screen` that a tap on `button` opens; then, with `inner`, the one that a tap on it opens.
   std::shared_ptr<ui::Object> fromMenu(const char* button, const char* screen, const char* inner = nullptr,
-                                       const char* innerScreen = nullptr) {
+                                       const char* innerScreen = nullptr, bool everyEndingNew = false) {
     boot();
-    auto opened = tapped(button, screen);
-    return inner ? tapped(inner, innerScreen) : opened;
-  }
-  // As fromMenu, with every ending reached and not viewed yet: each entry shows its picture and the new mark.
-  std::shared_ptr<ui::Object> everyEndingNew(const char* button, const char* screen, const char* inner = nullptr,
-                                             const char* innerScreen = nullptr) {
-    boot();
-    for (const auto& record : parseAchievements(game().AchievementsJson)) {
-      data().setAchievementsState(record.Index, 1);
-      data().setAchievementsIsNew(record.Index, record.Type == "0" ? -1 : 1);
-    }
+    if (everyEndingNew) reachEveryEndingAsNew();
     auto opened = tapped(button, screen);
     return inner ? tapped(inner, innerScreen) : opened;
   }
@@ -113,13 +102,14 @@ const Screen kScreens[] = {
      [](ScreensLayout& f) {
        return f.fromMenu("btnAchieve", "UIAchievement", "n100/[0]", "UIAchievementDetail");
      }},
+    // Every ending reached and not viewed yet: each entry shows its picture and the new mark.
     {"achievements_cleared_new",
-     [](ScreensLayout& f) { return f.everyEndingNew("btnAchieve", "UIAchievement"); }},
+     [](ScreensLayout& f) { return f.fromMenu("btnAchieve", "UIAchievement", nullptr, nullptr, true); }},
     {"achievements_failed_new",
-     [](ScreensLayout& f) { return f.everyEndingNew("btnAchieve", "UIAchievement", "n103", "UIAchievement"); }},
+     [](ScreensLayout& f) { return f.fromMenu("btnAchieve", "UIAchievement", "n103", "UIAchievement", true); }},
     {"achievement_detail_new",
      [](ScreensLayout& f) {
-       return f.everyEndingNew("btnAchieve", "UIAchievement", "n100/[0]", "UIAchievementDetail");
+       return f.fromMenu("btnAchieve", "UIAchievement", "n100/[0]", "UIAchievementDetail", true);
      }},
     {"settings", [](ScreensLayout& f) { return f.fromMenu("btnSetting", "UISeting"); }},
     // The volume slider at its left end.

@@ -7,7 +7,6 @@
 
 #include "desktop/offscreen.h"
 #include "layout/layout_fixture.h"
-#include "shell/records.h"
 #include "ui/packages.h"
 
 namespace {
@@ -36,10 +35,7 @@ TEST_F(Screenshots, AchievementScreen) {
 // Every ending reached and new: each entry shows its picture and the new mark, and so does a detail.
 TEST_F(Screenshots, AchievementScreenWithNewEndings) {
   boot();
-  for (const auto& record : parseAchievements(game().AchievementsJson)) {
-    data().setAchievementsState(record.Index, 1);
-    data().setAchievementsIsNew(record.Index, record.Type == "0" ? -1 : 1);
-  }
+  reachEveryEndingAsNew();
   run("tap **/btnAchieve");
   wait(1);
   shoot("achievements_new");
