@@ -127,8 +127,7 @@ class Collector {
     }
     if (const auto* graph = dynamic_cast<const ui::Graph*>(&object)) {
       const ui::GraphData& shape = graph->shape();
-      if (shape.shape != ui::GraphShape::Empty && shape.fill.a * alpha / 255 >= kFaint)
-        add(object, clip);
+      if (shape.shape != ui::GraphShape::Empty && shape.fill.a * alpha / 255 >= kFaint) add(object, clip);
     }
     if (const auto* field = dynamic_cast<const ui::TextField*>(&object)) textField(*field, alpha, clip);
     if (const auto* loader = dynamic_cast<const ui::Loader*>(&object)) {
@@ -210,7 +209,8 @@ class Collector {
     const Box local = glyphs(aligned(size.width, size.height, 0, 0, field.width(), field.height(),
                                      format.align, format.verticalAlign),
                              style);
-    add(field, field.rootTransform(), local, text, clip, style.pixelSize * verticalScale(field.rootTransform()));
+    add(field, field.rootTransform(), local, text, clip,
+        style.pixelSize * verticalScale(field.rootTransform()));
   }
 
   // A block of lines without the room above and below the glyphs that every

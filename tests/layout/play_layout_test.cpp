@@ -65,7 +65,8 @@ TEST_P(PlayLayout, EveryStepKeepsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(Chapter1, PlayLayout, ::testing::ValuesIn(chapterOneWalkthroughs()),
                          [](const auto& info) {
-                           return "level" + std::to_string(info.param.level) + "_" + walkthroughName(info.param);
+                           return "level" + std::to_string(info.param.level) + "_" +
+                                  walkthroughName(info.param);
                          });
 
 }  // namespace

@@ -96,7 +96,8 @@ std::vector<Finding> cutTexts(const std::vector<Ink>& inks, const ui::Object& to
   std::vector<Finding> findings;
   for (const Ink& ink : inks) {
     if (!ink.words || ink.box.intersect(view).empty()) continue;
-    if (!ink.whole.within(ink.box) || !ink.box.within(view)) addOnce(findings, {"cut", subjectOf(ink, top), {}});
+    if (!ink.whole.within(ink.box) || !ink.box.within(view))
+      addOnce(findings, {"cut", subjectOf(ink, top), {}});
   }
   return findings;
 }

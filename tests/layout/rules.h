@@ -13,7 +13,8 @@
 namespace layout {
 
 struct Finding {
-  std::string rule;     // "covered", "too close", "cut", "too small", "under the heads-up display", "outside the window", "crowded"
+  std::string rule;  // "covered", "too close", "cut", "too small", "under the heads-up display", "outside the
+                     // window", "crowded"
   std::string subject;  // path of what suffers, with its text
   std::string other;    // path of what is in the way
 };

@@ -106,7 +106,9 @@ const Screen kScreens[] = {
     {"achievements_cleared_new",
      [](ScreensLayout& f) { return f.fromMenu("btnAchieve", "UIAchievement", nullptr, nullptr, true); }},
     {"achievements_failed_new",
-     [](ScreensLayout& f) { return f.fromMenu("btnAchieve", "UIAchievement", "n103", "UIAchievement", true); }},
+     [](ScreensLayout& f) {
+       return f.fromMenu("btnAchieve", "UIAchievement", "n103", "UIAchievement", true);
+     }},
     {"achievement_detail_new",
      [](ScreensLayout& f) {
        return f.fromMenu("btnAchieve", "UIAchievement", "n100/[0]", "UIAchievementDetail", true);

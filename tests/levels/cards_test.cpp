@@ -130,8 +130,9 @@ TEST_P(Cards, MarkWhatThePlayerCanCarry) {
   EXPECT_TRUE(faults_.empty()) << "level " << GetParam() << "\n" << faults_;
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter1, Cards, ::testing::Range(1, 21), [](const ::testing::TestParamInfo<int>& info) {
-  return "level" + std::to_string(info.param);
-});
+INSTANTIATE_TEST_SUITE_P(Chapter1, Cards, ::testing::Range(1, 21),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "level" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Every ending of levels zhaokouzhao and shafaxiadekouzhao, played through
 // real input from the main menu to the ending's dialog.
+#include "walkthrough.h"
+
 #include "UIVelmora/UI_contentzhaokouzhao.h"
 #include "levels/walkthroughs/zhaokouzhao_shafaxiadekouzhao.h"
-#include "walkthrough.h"
 
 namespace {
 

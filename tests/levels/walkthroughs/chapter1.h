@@ -27,7 +27,9 @@
 inline std::vector<Walkthrough> chapterOneWalkthroughs() {
   using namespace walkthroughs;
   std::vector<Walkthrough> all;
-  const auto append = [&all](const auto& table) { all.insert(all.end(), std::begin(table), std::end(table)); };
+  const auto append = [&all](const auto& table) {
+    all.insert(all.end(), std::begin(table), std::end(table));
+  };
   append(zhaokouzhao_shafaxiadekouzhao::kWalkthroughs);
   append(xiangjiejiejiekouzhao::kWalkthroughs);
   append(jishichuli::kWalkthroughs);

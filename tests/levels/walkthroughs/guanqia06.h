@@ -13,7 +13,8 @@ inline constexpr int kLevel = 6;
 inline constexpr const char* kTakeBottle =
     "show **/Content/n132\ntap **/Content/n132\nwait 1\nshow **/Content/n127\n";
 inline constexpr const char* kPour = "drag **/BackPack/n132 **/Content/n127\nwait 1.5\n";
-inline constexpr const char* kSprayTheVirus = "tap **/Content/n127\nwait 1\ndrag **/BackPack/n127 **/Content/n130";
+inline constexpr const char* kSprayTheVirus =
+    "tap **/Content/n127\nwait 1\ndrag **/BackPack/n127 **/Content/n130";
 
 inline const std::string kCleared = std::string(kTakeBottle) + kPour + kPour + kPour + kSprayTheVirus;
 

@@ -16,7 +16,8 @@ inline constexpr const char* kWashWithAlcohol =
 inline constexpr const char* kWashWithSoap =
     "show **/Content/n122\ntap **/Content/n122\nwait 1\ndrag **/BackPack/n122 **/Content/n93\nwait 2\n";
 
-inline const std::string kCleared = std::string(kWashWithAlcohol) + "show **/Content/n120\ntap **/Content/n120";
+inline const std::string kCleared =
+    std::string(kWashWithAlcohol) + "show **/Content/n120\ntap **/Content/n120";
 
 inline const Walkthrough kWalkthroughs[] = {
     {"guanqia07 cleared", kLevel, kCleared.c_str(), "guanqia07_1", "log: arg1: n128 on arg2: n93"},

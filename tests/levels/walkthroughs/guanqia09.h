@@ -14,11 +14,12 @@ inline constexpr const char* kPutOutTheCoil = "show **/Content/n108\ntap **/Cont
 inline constexpr const char* kTakeTheCan = "show **/Content/n124\ntap **/Content/n124\nwait 1\n";
 inline constexpr const char* kSprayTheFirstVirus =
     "show **/Content/n125\ndrag **/BackPack/n124 **/Content/n125\nwait 1.5\n";
-inline constexpr const char* kSprayTheSecondVirus = "show **/Content/n133\ndrag **/BackPack/n124 **/Content/n133";
+inline constexpr const char* kSprayTheSecondVirus =
+    "show **/Content/n133\ndrag **/BackPack/n124 **/Content/n133";
 
 inline const std::string kCleared = std::string(kPutOutTheCoil) + kTakeTheCan + kSprayTheSecondVirus;
 inline const std::string kClearedAfterTwoSprays = std::string(kTakeTheCan) + kSprayTheFirstVirus +
-                                           kSprayTheFirstVirus + kPutOutTheCoil + kSprayTheSecondVirus;
+                                                  kSprayTheFirstVirus + kPutOutTheCoil + kSprayTheSecondVirus;
 inline const std::string kCoilBurning = std::string(kTakeTheCan) + kSprayTheSecondVirus;
 
 inline const Walkthrough kWalkthroughs[] = {

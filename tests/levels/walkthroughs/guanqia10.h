@@ -17,7 +17,8 @@ inline constexpr const char* kBoxToTheMother =
     "show **/Content/n122\ndrag **/BackPack/n133 **/Content/n122\nwait 1\n";
 inline constexpr const char* kTakeTheLighter = "show **/Content/n124\ntap **/Content/n124\nwait 1\n";
 inline constexpr const char* kTakeTheBroom = "show **/Content/n130\ntap **/Content/n130\nwait 1\n";
-inline constexpr const char* kLighterToTheMother = "show **/Content/n122\ndrag **/BackPack/n124 **/Content/n122";
+inline constexpr const char* kLighterToTheMother =
+    "show **/Content/n122\ndrag **/BackPack/n124 **/Content/n122";
 
 inline const std::string kTakeTheBox = std::string(kTakeTheCoil) + kCoilIntoTheBox;
 inline const std::string kCleared = kTakeTheBox + kBoxToTheMother + kTakeTheLighter + kLighterToTheMother;

@@ -17,7 +17,8 @@ inline constexpr const char* kTakeTheKey =
     "show **/Content/n120\ntap **/Content/n120\nwait 0.6\ntap **/Content/n129\nwait 1\n";
 inline constexpr const char* kKeyIntoTheSmallDesk =
     "show **/Content/n115\ndrag **/BackPack/n129 **/Content/n115\nwait 0.6\ntap **/Content/n138\nwait 1\n";
-inline constexpr const char* kMaskToTheReadingBoy = "show **/Content/n140\ndrag **/BackPack/n138 **/Content/n140";
+inline constexpr const char* kMaskToTheReadingBoy =
+    "show **/Content/n140\ndrag **/BackPack/n138 **/Content/n140";
 
 inline const std::string kCleared =
     std::string(kBookToTheBoy) + kTakeTheKey + kKeyIntoTheSmallDesk + kMaskToTheReadingBoy;

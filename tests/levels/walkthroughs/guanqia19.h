@@ -21,12 +21,13 @@ inline constexpr const char* kPadDropped =
     "drag **/BackPack/n141 **/Content/n137\n";
 
 inline const std::string kCleared = std::string(kPoweredRemote) + kPadDropped +
-                             "wait 1.5\nshow **/Content/n140\ndrag **/BackPack/n139 **/Content/n140";
+                                    "wait 1.5\nshow **/Content/n140\ndrag **/BackPack/n139 **/Content/n140";
 inline const std::string kWithoutPad =
     std::string(kPoweredRemote) + "show **/Content/n140\ndrag **/BackPack/n139 **/Content/n140";
 // The remote control reaches the boy while the pad's transition still plays.
-inline const std::string kPadStillLanding = std::string(kPoweredRemote) + kPadDropped +
-                                     "wait 0.6\nshow **/Content/n140\ndrag **/BackPack/n139 **/Content/n140";
+inline const std::string kPadStillLanding =
+    std::string(kPoweredRemote) + kPadDropped +
+    "wait 0.6\nshow **/Content/n140\ndrag **/BackPack/n139 **/Content/n140";
 
 inline const Walkthrough kWalkthroughs[] = {
     {"remote control to the boy with the pad in place", 19, kCleared.c_str(), "guanqia19_1",

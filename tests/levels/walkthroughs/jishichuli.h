@@ -16,7 +16,7 @@ inline constexpr int kLevel = 4;
   "drag **/BackPack/n134 **/Content/n146\nwait 1\n"
 #define BAG_IN_BIN \
   STOOL_PLACED     \
-      "tap **/Content/n127\nwait 1\nshow **/Content/n101\ndrag **/BackPack/n127 **/Content/n101\nwait 1\n"
+  "tap **/Content/n127\nwait 1\nshow **/Content/n101\ndrag **/BackPack/n127 **/Content/n101\nwait 1\n"
 
 inline const Walkthrough kWalkthroughs[] = {
     {"bag in the bin then the door", kLevel, BAG_IN_BIN "show **/Content/n123\ntap **/Content/n123",
