@@ -3,34 +3,16 @@
 // new mark, stamina, sound and analytics lines checked.
 #pragma once
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <string>
 
 #include "UIVelmora/UI_UILose.h"
 #include "UIVelmora/UI_UIWin.h"
 #include "UIVelmora/UI_imgIsNew.h"
 #include "level_fixture.h"
-
-struct Walkthrough {
-  const char* name;
-  int level;
-  const char* steps;
-  const char* key;
-  const char* sceneLog;  // log lines the path writes, in order
-};
-
-inline void PrintTo(const Walkthrough& w, std::ostream* os) { *os << w.name; }
-
-// The test name of a row: its name with every other character than letters and digits as "_".
-inline std::string walkthroughName(const Walkthrough& w) {
-  std::string name = w.name;
-  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
+#include "levels/walkthroughs/walkthrough_row.h"
 
 class WalkthroughFixture : public LevelFixture {
  protected:
