@@ -1,9 +1,9 @@
 #include "compiled_items.h"
 
 #include <cstring>
-#include <fstream>
 #include <string_view>
 
+#include "engine/regular_file.h"
 #include "item_archive.h"
 
 namespace ui::detail {
@@ -90,16 +90,11 @@ std::string compileItems(const PackageData& package, const PackageStamps& stamps
 
 std::optional<CompiledItems> CompiledItems::open(const std::filesystem::path& file,
                                                  const PackageStamps& stamps) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
+  std::optional<std::string> whole = engine::readRegularFile(file);
+  if (!whole) return std::nullopt;
   CompiledItems items;
-  items.size_ = static_cast<std::size_t>(size);
-  items.bytes_ = std::make_unique_for_overwrite<char[]>(items.size_);
-  in.seekg(0);
-  if (!in.read(items.bytes_.get(), size)) return std::nullopt;
-  const std::string_view bytes(items.bytes_.get(), items.size_);
+  items.bytes_ = std::move(*whole);
+  const std::string_view bytes(items.bytes_);
   if (!bytes.starts_with(kMagic)) return std::nullopt;
   std::size_t offset = kMagic.size();
   std::uint32_t version = 0;
@@ -123,7 +118,7 @@ std::optional<CompiledItems> CompiledItems::open(const std::filesystem::path& fi
 std::optional<ItemData> CompiledItems::item(std::size_t i) const {
   if (i >= slots_.size()) return std::nullopt;
   const Slot& slot = slots_[i];
-  const std::string_view bytes = std::string_view(bytes_.get() + slot.offset, slot.size);
+  const std::string_view bytes = std::string_view(bytes_).substr(slot.offset, slot.size);
   if (checksumOf(bytes) != slot.checksum) return std::nullopt;
   return decodeItem(bytes);
 }

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +38,7 @@ class CompiledItems {
     std::uint64_t checksum = 0;
   };
 
-  std::unique_ptr<char[]> bytes_;  // the whole file
-  std::size_t size_ = 0;
+  std::string bytes_;  // the whole file
   std::vector<Slot> slots_;
 };
 
