@@ -8,7 +8,6 @@
 #include <array>
 #include <cctype>
 #include <climits>
-#include <fstream>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -17,6 +16,7 @@
 
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "engine/regular_file.h"
 
 namespace engine {
 
@@ -335,22 +335,23 @@ OpenError openInto(Connection& connection, const fs::path& file, int flags,
 // SQLite may already have deleted or rewritten its journal and log by the time
 // it says so, and those are kept with the damaged file. SQLite would also take
 // an empty file for an empty database, which this store never leaves behind.
+// Anything but a regular file (a FIFO would block the reader for ever) is unusable.
 OpenError checkHeader(const fs::path& file) {
   constexpr std::string_view kMagic("SQLite format 3\0", 16);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {Failure::Unusable, "cannot be read"};
+  const RegularFile in(file, O_RDONLY);
+  if (in.error() == FileError::NotRegular) return {Failure::Unusable, "not a regular file"};
+  if (!in.isOpen()) return {Failure::Unusable, "cannot be read"};
   std::array<char, kMagic.size()> header{};
-  in.read(header.data(), header.size());
-  if (in.gcount() == 0) return {Failure::Damaged, "empty file"};
-  if (std::string_view(header.data(), static_cast<std::size_t>(in.gcount())) != kMagic) {
+  const ssize_t got = ::pread(in.fd(), header.data(), header.size(), 0);
+  if (got < 0) return {Failure::Unusable, "cannot be read"};
+  if (got == 0) return {Failure::Damaged, "empty file"};
+  if (std::string_view(header.data(), static_cast<std::size_t>(got)) != kMagic) {
     return {Failure::Damaged, "not a database"};
   }
   return {};
 }
 
 OpenError openExisting(Connection& connection, const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return {Failure::Unusable, "not a regular file"};
   if (OpenError error = checkHeader(file); error.failed()) return error;
   return openInto(connection, file, SQLITE_OPEN_READWRITE);
 }

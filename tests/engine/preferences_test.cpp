@@ -1,6 +1,7 @@
 #include "engine/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
@@ -423,6 +424,11 @@ const Unusable kUnusable[] = {
     {"FileIsAFolder",
      [](const fs::path& dir) {
        fs::create_directory(dir / kPreferencesFileName);
+       return dir / kPreferencesFileName;
+     }},
+    {"FileIsAFifo",  // reading it would wait for a writer for ever
+     [](const fs::path& dir) {
+       mkfifo((dir / kPreferencesFileName).c_str(), 0644);
        return dir / kPreferencesFileName;
      }},
 };
