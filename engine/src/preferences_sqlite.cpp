@@ -434,6 +434,16 @@ OpenError copyIntoMemory(Connection& memory, const fs::path& file) {
   return error;
 }
 
+// A log or index that a store which does not write its file added beside it
+// holds nothing, and is removed: made now, it would carry this run's
+// permissions and could keep a later run, which may write, from writing.
+void removeAddedCompanions(const fs::path& file, const SqlitePreferences::Companions& before) {
+  std::error_code ec;
+  const fs::path log = withSuffix(file, "-wal");
+  if (!before.log && present(log) && fs::file_size(log, ec) == 0) fs::remove(log, ec);
+  if (!before.index) fs::remove(withSuffix(file, "-shm"), ec);
+}
+
 bool isDanglingLink(const fs::path& file) {
   std::error_code ec;
   return fs::is_symlink(fs::symlink_status(file, ec)) && !fs::exists(file, ec);
@@ -442,7 +452,8 @@ bool isDanglingLink(const fs::path& file) {
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()> now)
-    : file_(std::move(file)) {
+    : file_(std::move(file)),
+      companionsBefore_{present(withSuffix(file_, "-wal")), present(withSuffix(file_, "-shm"))} {
   std::error_code ec;
   const bool present = fs::exists(file_, ec);
   OpenError error;
@@ -476,6 +487,7 @@ SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()>
       logError("preferences: cannot create an in-memory store either; nothing is kept");
     }
   }
+  if (!persistent_) removeAddedCompanions(file_, companionsBefore_);
   if (db_) db_->reportDamagedRows();
 }
 
@@ -494,6 +506,7 @@ void SqlitePreferences::moveIntoMemory(const std::string& reason, bool pending) 
   }
   db_ = std::move(memory);
   persistent_ = false;
+  removeAddedCompanions(file_, companionsBefore_);
   if (db_ && pending) {
     db_->exec(Statement::Begin);
     for (const SqliteWrite& change : pending_) db_->apply(change);

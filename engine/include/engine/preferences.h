@@ -121,8 +121,9 @@ struct SqliteWrite;
 // replaces it; damaged rows (of unknown kind, or an int beyond 32 bits) get one
 // warning each and read as missing. A file that can be read but not written is
 // read into memory; when a write fails later, what the file held and the writes
-// since move into memory. Either way the store is marked unsaved and the file is
-// not written again. Nothing here throws.
+// since move into memory. Either way the store is marked unsaved, the file is
+// not written again, and no log or index that opening it made is left beside
+// it. Nothing here throws.
 class SqlitePreferences final : public PreferencesStore {
  public:
   // `now` stamps the name of a damaged file; the system clock when empty.
@@ -132,6 +133,12 @@ class SqlitePreferences final : public PreferencesStore {
   const std::filesystem::path& file() const { return file_; }
   // False when the store lives in memory and nothing more will be kept.
   bool persistent() const { return persistent_; }
+
+  // Which of the file's log ("-wal") and its index ("-shm") were beside it.
+  struct Companions {
+    bool log = false;
+    bool index = false;
+  };
 
   void setInt(const std::string& key, int value) override;
   void setString(const std::string& key, const std::string& value) override;
@@ -150,6 +157,7 @@ class SqlitePreferences final : public PreferencesStore {
   void moveIntoMemory(const std::string& reason, bool pending);
 
   std::filesystem::path file_;
+  Companions companionsBefore_;  // when the store was opened
   std::unique_ptr<SqliteConnection> db_;
   bool persistent_ = false;
   std::vector<SqliteWrite> pending_;  // the writes of the open transaction, to replay in memory
