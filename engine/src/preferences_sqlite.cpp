@@ -301,9 +301,21 @@ bool present(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
-// Renames `file` to "<file>.damaged-<stamp>[-N]", its log and journal to the
-// new name plus their usual suffix (so they still pair up); the shared-memory
-// index only caches the log and is removed. Returns the new name.
+// Puts `from` also at `to`: a second name for the same file, or a copy where
+// the file system has no links.
+bool placeAlso(const fs::path& from, const fs::path& to, std::error_code& error) {
+  fs::create_hard_link(from, to, error);
+  if (!error) return true;
+  if (!fs::copy_file(from, to, error)) return false;
+  syncPath(to, O_RDONLY);
+  return true;
+}
+
+// Moves `file` to "<file>.damaged-<stamp>[-N]", its log and journal to the new
+// name plus their usual suffix (so they still pair up); the shared-memory index
+// only caches the log and is removed. The log and journal are put there before
+// the file is moved and leave their old names after it, so that a move cut
+// short keeps them all in one place or the other. Returns the new name.
 fs::path moveAside(const fs::path& file, std::time_t when, std::error_code& error) {
   const std::string base = file.string() + ".damaged-" + timeStamp(when);
   fs::path aside = base;
@@ -311,14 +323,22 @@ fs::path moveAside(const fs::path& file, std::time_t when, std::error_code& erro
     return present(name) || present(withSuffix(name, "-wal")) || present(withSuffix(name, "-journal"));
   };
   for (int n = 1; taken(aside); ++n) aside = base + "-" + std::to_string(n);
-  fs::rename(file, aside, error);
-  if (error) return {};
   std::error_code ignored;
+  const auto removePlaced = [&] {
+    for (const char* suffix : {"-wal", "-journal"}) fs::remove(withSuffix(aside, suffix), ignored);
+  };
   for (const char* suffix : {"-wal", "-journal"}) {
-    if (present(withSuffix(file, suffix)))
-      fs::rename(withSuffix(file, suffix), withSuffix(aside, suffix), ignored);
+    if (present(withSuffix(file, suffix)) && !placeAlso(withSuffix(file, suffix), withSuffix(aside, suffix), error)) {
+      removePlaced();
+      return {};
+    }
   }
-  fs::remove(withSuffix(file, "-shm"), ignored);
+  fs::rename(file, aside, error);
+  if (error) {
+    removePlaced();
+    return {};
+  }
+  removeCompanions(file);
   syncFolderOf(file);
   return aside;
 }

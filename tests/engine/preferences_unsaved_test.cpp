@@ -52,11 +52,13 @@ std::string inChild(const std::function<std::string()>& body) {
   close(fds[1]);
   std::string failure;
   char buffer[256];
-  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) failure.append(buffer, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+    failure.append(buffer, static_cast<std::size_t>(got));
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child ended with status " + std::to_string(status);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "the child ended with status " + std::to_string(status);
   return failure;
 }
 
@@ -103,9 +105,7 @@ void PrintTo(const Unwritable& c, std::ostream* os) { *os << c.name; }
 
 class UnwritableStore : public ::testing::TestWithParam<Unwritable> {
  protected:
-  void SetUp() override {
-    writeSavedStore(file_, GetParam().lastWriteStillInItsLog);
-  }
+  void SetUp() override { writeSavedStore(file_, GetParam().lastWriteStillInItsLog); }
 
   TempDir dir_;
   fs::path file_ = dir_.path() / kPreferencesFileName;
@@ -116,7 +116,7 @@ TEST_P(UnwritableStore, GoesOnInMemoryFromWhatTheFileHoldsSaysSoOnceAndLeavesThe
   const std::string bytes = readBytes(file_) + readBytes(file_.string() + "-wal");
   const auto rows = storeRows(file_);
   const int saved = GetParam().lastWriteStillInItsLog ? 41 : 37;
-  EXPECT_EQ(inChild([&]() -> std::string {
+  const std::string failure = inChild([&]() -> std::string {
     LogRecorder log;
     std::string heard;
     if (GetParam().fullBeforeOpen) noRoomToWrite();
@@ -146,7 +146,8 @@ TEST_P(UnwritableStore, GoesOnInMemoryFromWhatTheFileHoldsSaysSoOnceAndLeavesThe
       return "no file named: " + log.lines()[0].text;
     if (heard != store.unsavedReason() + "|") return "the listener heard: " + heard;
     return {};
-  }), "");
+  });
+  EXPECT_EQ(failure, "");
   EXPECT_EQ(namesIn(dir_.path()), names);
   EXPECT_EQ(readBytes(file_) + readBytes(file_.string() + "-wal"), bytes);
   EXPECT_EQ(storeRows(file_), rows);
@@ -162,7 +163,6 @@ const Unwritable kUnwritable[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableStore, ::testing::ValuesIn(kUnwritable),
                          [](const auto& info) { return std::string(info.param.name); });
-
 
 // A file that its player may read but not write: the store's open leaves
 // nothing beside it (a log or index made now would be read-only too, and keep
@@ -182,7 +182,7 @@ class ReadOnlyFile : public ::testing::TestWithParam<bool> {
 TEST_P(ReadOnlyFile, IsReadIntoMemoryAndLeavesNothingBesideIt) {
   const std::set<std::string> names = namesIn(dir_.path());
   const std::string bytes = readBytes(file_) + readBytes(file_.string() + "-wal");
-  EXPECT_EQ(inChild([&]() -> std::string {
+  const std::string failure = inChild([&]() -> std::string {
     constexpr uid_t kNobody = 65534;
     if (setgid(kNobody) != 0 || setuid(kNobody) != 0) return "cannot run as another user";
     LogRecorder log;
@@ -193,7 +193,8 @@ TEST_P(ReadOnlyFile, IsReadIntoMemoryAndLeavesNothingBesideIt) {
     if (store.getInt("TiLiNum") != 12) return "writes are not kept in memory";
     if (errors(log) != 1) return "not said once";
     return {};
-  }), "");
+  });
+  EXPECT_EQ(failure, "");
   EXPECT_EQ(namesIn(dir_.path()), names);
   EXPECT_EQ(readBytes(file_) + readBytes(file_.string() + "-wal"), bytes);
 }

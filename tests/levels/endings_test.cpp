@@ -133,7 +133,8 @@ TEST_F(Endings, AnEndingReachesTheStoreInOneCommit) {
     int mark;
     bool opensNext;
   };
-  for (const Case& c : {Case{kClearLevel1, "zhaokouzhao_1", 1, true}, Case{kFailLevel1, "zhaokouzhao_-1", -1, false}}) {
+  for (const Case& c :
+       {Case{kClearLevel1, "zhaokouzhao_1", 1, true}, Case{kFailLevel1, "zhaokouzhao_-1", -1, false}}) {
     auto recording = std::make_unique<RecordingStore>();
     const RecordingStore& store = *recording;
     boot(false, std::move(recording));

@@ -17,7 +17,8 @@ namespace detail {
 Json readJsonFile(const std::filesystem::path& path, const Where& where) {
   engine::FileError error = engine::FileError::None;
   std::optional<std::string> text = engine::readRegularFile(path, &error);
-  if (!text) fail(where, error == engine::FileError::NotRegular ? "not a regular file" : "cannot read the file");
+  if (!text)
+    fail(where, error == engine::FileError::NotRegular ? "not a regular file" : "cannot read the file");
   std::optional<Json> json = engine::parseJson(*text);
   if (!json) fail(where, "not valid JSON");
   return std::move(*json);
