@@ -328,7 +328,8 @@ fs::path moveAside(const fs::path& file, std::time_t when, std::error_code& erro
     for (const char* suffix : {"-wal", "-journal"}) fs::remove(withSuffix(aside, suffix), ignored);
   };
   for (const char* suffix : {"-wal", "-journal"}) {
-    if (present(withSuffix(file, suffix)) && !placeAlso(withSuffix(file, suffix), withSuffix(aside, suffix), error)) {
+    if (present(withSuffix(file, suffix)) &&
+        !placeAlso(withSuffix(file, suffix), withSuffix(aside, suffix), error)) {
       removePlaced();
       return {};
     }

@@ -41,7 +41,8 @@ class RecoveryKill : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
       names += name + " ";
-      if (name.starts_with(std::string(engine::kPreferencesFileName) + ".damaged-") && !name.ends_with("-wal")) {
+      if (name.starts_with(std::string(engine::kPreferencesFileName) + ".damaged-") &&
+          !name.ends_with("-wal")) {
         whole |= readBytes(entry.path()) == kDamaged && readBytes(entry.path().string() + "-wal") == kLog;
       }
     }
@@ -69,15 +70,16 @@ TEST_F(RecoveryKill, EveryKillDuringTheMoveAsideLeavesTheKeptCopyWhole) {
   ASSERT_GT(writes, 0);
   for (long at = 1; at <= writes; ++at) {
     const fs::path folder = damagedFolder("trial");
-    ChildProcess killed(drive_, arguments(folder), folder / "errors", [&] { testing_support::killAtWrite(at); });
+    ChildProcess killed(drive_, arguments(folder), folder / "errors",
+                        [&] { testing_support::killAtWrite(at); });
     killed.readAll();
     EXPECT_TRUE(killed.killed()) << "write " << at;
     ChildProcess restart(drive_, arguments(folder), folder / "restart-errors");
     restart.readAll();
     EXPECT_EQ(restart.exitCode(), 0) << restart.output();
     std::string names;
-    EXPECT_TRUE(keptWhole(folder, names)) << "killed before write " << at << " of " << writes
-                                          << "; the folder holds " << names;
+    EXPECT_TRUE(keptWhole(folder, names))
+        << "killed before write " << at << " of " << writes << "; the folder holds " << names;
     fs::remove_all(folder);
   }
 }
