@@ -199,8 +199,10 @@ struct SqliteConnection {
     for (const char* sql : setupFor(durability)) {
       if (OpenError error = run(db, sql); error.failed()) return error;
     }
+    // The whole check, not the quick one: a flipped bit in a key breaks only the order of the rows,
+    // and lookups would miss keys that are there. The store is small.
     std::vector<std::string> problems;
-    if (OpenError error = run(db, "PRAGMA quick_check", &problems); error.failed()) return error;
+    if (OpenError error = run(db, "PRAGMA integrity_check", &problems); error.failed()) return error;
     if (problems.empty()) return {Failure::Damaged, "integrity check failed"};
     // A row that breaks the table's rules is a damaged value, reported on its own.
     for (const std::string& problem : problems) {

@@ -351,6 +351,16 @@ const Damage kDamages[] = {
        writeLargeStore(file);
        fs::resize_file(file, fs::file_size(file) / 2);
      }},
+    {"KeyOutOfOrder",  // one bit flipped in a key: the rows are whole, only their order is broken
+     [](const fs::path& file) {
+       {
+         SqlitePreferences store(file);
+         for (const char* key : {"InitState", "IsHelpPlayed", "IsXunZhangGet", "TiLiNum"}) store.setInt(key, 1);
+       }
+       std::string bytes = readBytes(file);
+       bytes[bytes.find("IsHelpPlayed")] = '\t';
+       writeBytes(file, bytes);
+     }},
     {"OverwrittenPage",  // the header is intact: only the integrity check finds it
      [](const fs::path& file) {
        writeLargeStore(file);
