@@ -60,13 +60,14 @@ std::span<const char* const> setupFor(Durability durability) {
   return kNormalSetup;
 }
 
-enum class Statement { Find, SetInt, SetText, Has, Delete, DeleteAll, Begin, Commit, Rollback, Count };
+enum class Statement { Find, SetInt, SetText, Has, Any, Delete, DeleteAll, Begin, Commit, Rollback, Count };
 
 constexpr std::array<const char*, static_cast<int>(Statement::Count)> kStatements = {
     "SELECT kind, int_value, text_value FROM preferences WHERE key = ?1",
     "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, 'int', ?2, NULL)",
     "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, 'text', NULL, ?2)",
     "SELECT 1 FROM preferences WHERE key = ?1",
+    "SELECT 1 FROM preferences LIMIT 1",
     "DELETE FROM preferences WHERE key = ?1",
     "DELETE FROM preferences",
     "BEGIN IMMEDIATE",
@@ -303,6 +304,17 @@ bool present(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
+// "<file>.<tag>-<stamp>", "-N" added while that name, its log or its journal is taken.
+fs::path freeNameBeside(const fs::path& file, const std::string& tag, std::time_t when) {
+  const std::string base = file.string() + "." + tag + "-" + timeStamp(when);
+  fs::path name = base;
+  const auto taken = [](const fs::path& name) {
+    return present(name) || present(withSuffix(name, "-wal")) || present(withSuffix(name, "-journal"));
+  };
+  for (int n = 1; taken(name); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
 // Puts `from` also at `to`: a second name for the same file, or a copy where
 // the file system has no links.
 bool placeAlso(const fs::path& from, const fs::path& to, std::error_code& error) {
@@ -319,12 +331,7 @@ bool placeAlso(const fs::path& from, const fs::path& to, std::error_code& error)
 // the file is moved and leave their old names after it, so that a move cut
 // short keeps them all in one place or the other. Returns the new name.
 fs::path moveAside(const fs::path& file, std::time_t when, std::error_code& error) {
-  const std::string base = file.string() + ".damaged-" + timeStamp(when);
-  fs::path aside = base;
-  const auto taken = [](const fs::path& name) {
-    return present(name) || present(withSuffix(name, "-wal")) || present(withSuffix(name, "-journal"));
-  };
-  for (int n = 1; taken(aside); ++n) aside = base + "-" + std::to_string(n);
+  const fs::path aside = freeNameBeside(file, "damaged", when);
   std::error_code ignored;
   const auto removePlaced = [&] {
     for (const char* suffix : {"-wal", "-journal"}) fs::remove(withSuffix(aside, suffix), ignored);
@@ -467,6 +474,25 @@ void removeAddedCompanions(const fs::path& file, const SqlitePreferences::Compan
   if (!before.index) fs::remove(withSuffix(file, "-shm"), ec);
 }
 
+// Writes what `source` holds into the new file `draft`, on disk when it
+// returns; empty, or why it could not.
+std::string writeCopy(sqlite3* source, const fs::path& draft) {
+  sqlite3* copy = nullptr;
+  int code = sqlite3_open_v2(draft.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // A draft counts only once it is renamed into place: no journal, and one wait for the disk at the end.
+  if (code == SQLITE_OK) code = sqlite3_exec(copy, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_exec(copy, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+  sqlite3_backup* backup = code == SQLITE_OK ? sqlite3_backup_init(copy, "main", source, "main") : nullptr;
+  if (backup != nullptr) {
+    code = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+  }
+  const std::string reason = code == SQLITE_DONE ? "" : sqlite3_errmsg(copy);
+  sqlite3_close(copy);
+  if (reason.empty()) syncPath(draft, O_RDONLY);
+  return reason;
+}
+
 bool isDanglingLink(const fs::path& file) {
   std::error_code ec;
   return fs::is_symlink(fs::symlink_status(file, ec)) && !fs::exists(file, ec);
@@ -476,6 +502,7 @@ bool isDanglingLink(const fs::path& file) {
 
 SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()> now)
     : file_(std::move(file)),
+      now_(now ? std::move(now) : [] { return std::time(nullptr); }),
       companionsBefore_{present(withSuffix(file_, "-wal")), present(withSuffix(file_, "-shm"))} {
   std::error_code ec;
   const bool present = fs::exists(file_, ec);
@@ -491,7 +518,7 @@ SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()>
                  ", which does not exist; replaced the link with a fresh store");
     }
   } else if (error = openExisting(db_, file_); error.failure == Failure::Damaged) {
-    const fs::path aside = moveAside(file_, now ? now() : std::time(nullptr), ec);
+    const fs::path aside = moveAside(file_, now_(), ec);
     if (aside.empty()) {
       error = {Failure::Unusable,
                "damaged (" + error.reason + ") and cannot be moved aside: " + ec.message()};
@@ -539,6 +566,7 @@ void SqlitePreferences::moveIntoMemory(const std::string& reason, bool pending) 
 
 void SqlitePreferences::write(const SqliteWrite& change) {
   if (!db_) return;
+  if (inTransaction() && !begun_) begin();
   bool made = db_->apply(change);
   if (!made && persistent_) {
     moveIntoMemory(sqlite3_errmsg(db_->db), inTransaction());
@@ -549,18 +577,26 @@ void SqlitePreferences::write(const SqliteWrite& change) {
   if (!made && db_) db_->reportFailed(saving ? "save" : "delete", change.key);
 }
 
+// The file's transaction begins with the first write of the scope, so that
+// what runs before it (a copy of the store, say) sees no open write.
 void SqlitePreferences::beginTransaction() {
   pending_.clear();
+  begun_ = false;
+}
+
+void SqlitePreferences::begin() {
+  begun_ = true;
   if (db_ && !db_->exec(Statement::Begin) && persistent_) moveIntoMemory(sqlite3_errmsg(db_->db), true);
 }
 
 void SqlitePreferences::endTransaction(bool commit) {
-  if (db_ && !commit) db_->exec(Statement::Rollback);
-  if (db_ && commit && !db_->exec(Statement::Commit)) {
+  if (db_ && begun_ && !commit) db_->exec(Statement::Rollback);
+  if (db_ && begun_ && commit && !db_->exec(Statement::Commit)) {
     if (persistent_) moveIntoMemory(sqlite3_errmsg(db_->db), true);
     if (db_ && !db_->exec(Statement::Commit)) db_->reportFailed("save", "a group of keys");
   }
   pending_.clear();
+  begun_ = false;
 }
 
 void SqlitePreferences::setInt(const std::string& key, int value) {
@@ -578,6 +614,29 @@ bool SqlitePreferences::hasKey(const std::string& key) {
 void SqlitePreferences::deleteKey(const std::string& key) { write({Statement::Delete, key, 0, {}}); }
 
 void SqlitePreferences::deleteAll() { write({Statement::DeleteAll, "every key", 0, {}}); }
+
+bool SqlitePreferences::empty() {
+  if (!db_) return true;
+  Use any = db_->use(Statement::Any);
+  return !db_->fetch(any, "any key");
+}
+
+std::optional<fs::path> SqlitePreferences::keepCopy(const std::string& tag) {
+  if (!db_ || !persistent_) return std::nullopt;
+  const fs::path copy = freeNameBeside(file_, tag, now_());
+  const fs::path draft = withSuffix(copy, ".new");
+  std::error_code ec;
+  std::string reason = writeCopy(db_->db, draft);
+  if (reason.empty()) fs::rename(draft, copy, ec);
+  if (reason.empty() && ec) reason = ec.message();
+  if (!reason.empty()) {
+    fs::remove(draft, ec);
+    logError("preferences: cannot keep a copy of " + file_.string() + " as " + copy.string() + ": " + reason);
+    return std::nullopt;
+  }
+  syncFolderOf(copy);
+  return copy;
+}
 
 std::optional<int> SqlitePreferences::findInt(const std::string& key) {
   if (!db_) return std::nullopt;

@@ -398,6 +398,21 @@ TEST_F(SqliteStore, TheLogAndJournalMoveAsideWithTheFile) {
   EXPECT_EQ(warnings(log), 1u);
 }
 
+TEST_F(SqliteStore, AKeptCopyHoldsWhatTheStoreHoldsAndATakenNameGetsACounter) {
+  const fs::path copy = file_.string() + ".kept-" + kStamp;
+  auto store = open();
+  EXPECT_TRUE(store->empty());
+  store->setInt("TiLiNum", 37);
+  EXPECT_FALSE(store->empty());
+  EXPECT_EQ(store->keepCopy("kept"), copy);
+  store->setInt("TiLiNum", 50);
+  EXPECT_EQ(store->keepCopy("kept"), fs::path(copy.string() + "-1"));
+  EXPECT_EQ(testing_support::storeRows(copy), (std::map<std::string, std::string>{{"TiLiNum", "int:37"}}));
+  EXPECT_EQ(testing_support::storeRows(copy.string() + "-1").at("TiLiNum"), "int:50");
+  EXPECT_FALSE(fs::exists(copy.string() + ".new"));
+  EXPECT_FALSE(MemoryPreferences().keepCopy("kept"));
+}
+
 // Nothing that is not damage is ever moved: the store lives in memory instead.
 struct Unusable {
   const char* name;

@@ -106,11 +106,4 @@ class LevelFixture : public GameFixture {
       if (line.find_first_not_of(' ') != std::string::npos) run(line);
     }
   }
-  // How often `fragment` was printed.
-  int count(const std::string& fragment) const {
-    int n = 0;
-    const std::string text = output();
-    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
-    return n;
-  }
 };

@@ -92,6 +92,13 @@ class GameFixture : public ::testing::Test {
   std::shared_ptr<ui::Object> onRoot(const std::string& item) { return find("#" + item); }
   std::string output() const { return output_.str(); }
   bool printed(const std::string& fragment) const { return output_.str().find(fragment) != std::string::npos; }
+  // How often `fragment` was printed.
+  int count(const std::string& fragment) const {
+    int n = 0;
+    const std::string text = output();
+    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+    return n;
+  }
   void forget() { output_.str(""); }
   double now() { return session_->engine().time(); }
   template <class T>
