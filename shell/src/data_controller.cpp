@@ -20,7 +20,9 @@
 namespace {
 
 const SavedDictionary& levelStates() {
-  static const SavedDictionary d("LevelsState", &DataController::firstRunLevelStates);
+  // Empty, every level would be locked.
+  static const SavedDictionary d("LevelsState", &DataController::firstRunLevelStates,
+                                 SavedDictionary::Empty::IsDamage);
   return d;
 }
 const SavedDictionary& achievementStates() {

@@ -197,6 +197,37 @@ TEST_F(Startup, UnreadableDictionaryIsKeptAsideAndRebuilt) {
   EXPECT_EQ(data().getAchievementsIsNew("zhaokouzhao_1"), 0);  // the other dictionaries are untouched
 }
 
+// Missing, empty or a number, the level states would lock every level, level 1
+// included: they are rebuilt from the first-run values, as an unreadable text is.
+TEST_F(Startup, LevelStatesMissingEmptyOrOfTheWrongKindAreRebuilt) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::PreferencesStore&)> damage;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"missing", [](engine::PreferencesStore& s) { s.deleteKey("LevelsState"); },
+       "is missing; rebuilt it from the first-run values"},
+      {"empty", [](engine::PreferencesStore& s) { s.setString("LevelsState", ""); },
+       "is empty; rebuilt it from the first-run values"},
+      {"a number", [](engine::PreferencesStore& s) { s.setInt("LevelsState", 3); },
+       "holds a number where a text belongs; kept it as \"LevelsState.unreadable\" and rebuilt it from the "
+       "first-run values"},
+  };
+  for (const Case& c : cases) {
+    startGame();
+    data().setLevelState(3, 1);
+    c.damage(prefs());
+    startGame();
+    wait(3);
+    openChapter(1);
+    EXPECT_EQ(data().getLevelState(1), 1) << c.name;
+    EXPECT_EQ(data().getLevelState(3), 0) << c.name;
+    EXPECT_EQ(count("warning: saved \"LevelsState\" " + std::string(c.says)), 1) << output();
+    prefs().deleteAll();
+  }
+}
+
 TEST_F(Startup, EveryUnreadableDictionaryKeepsItsOwnNumberedCopy) {
   startGame();
   const std::vector<std::string> unreadable = {"[1,", "{\"a\":", "not json"};
