@@ -46,18 +46,41 @@ constexpr std::array kSetup = {
 // A draft is a new file not yet renamed into place: a crash leaves nothing of
 // it that counts, so it is built without a journal and waits for the disk
 // once, whole, before the rename.
-enum class Durability { Normal, Draft };
+//
+// A fresh store is one this run made: until it has held a state worth a wait
+// for the disk, nothing waits. Its file stays as the draft left it (the log is
+// not checkpointed into it, not even on close), so a power cut can lose the
+// run's commits, as it can those since the last checkpoint of any store, but
+// cannot damage the file; and its log, new in this run, has no earlier frames
+// that a torn write could bring back, so the log needs no wait either. Once the
+// log has grown to where a store checkpoints, the store settles into normal
+// durability.
+enum class Durability { Normal, Draft, Fresh };
+
+// Frames of the log after which a store checkpoints (SQLite's default).
+constexpr int kCheckpointFrames = 1000;
 
 // The store is the file's only user (one copy of the game runs per data
 // folder), so it holds the file exclusively and keeps the log's index in
 // memory rather than in a shared "-shm" file; recovery after a kill reads the log.
 // The locking mode comes first: it must be set before anything reads the file.
 constexpr std::array kNormalSetup = {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA synchronous = NORMAL"};
+constexpr std::array kFreshSetup = {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA synchronous = OFF"};
 constexpr std::array kDraftSetup = {"PRAGMA synchronous = OFF", "PRAGMA journal_mode = OFF"};
 
 std::span<const char* const> setupFor(Durability durability) {
-  if (durability == Durability::Draft) return kDraftSetup;
+  switch (durability) {
+    case Durability::Draft: return kDraftSetup;
+    case Durability::Fresh: return kFreshSetup;
+    case Durability::Normal: break;
+  }
   return kNormalSetup;
+}
+
+// The log hook of a fresh store: it only counts the log's frames.
+int countLogFrames(void* frames, sqlite3* /*db*/, const char* /*schema*/, int count) {
+  *static_cast<int*>(frames) = count;
+  return SQLITE_OK;
 }
 
 enum class Statement { Find, SetInt, SetText, Has, Any, Delete, DeleteAll, Begin, Commit, Rollback, Count };
@@ -161,6 +184,8 @@ struct SqliteWrite {
 struct SqliteConnection {
   sqlite3* db = nullptr;
   std::array<sqlite3_stmt*, static_cast<int>(Statement::Count)> statements{};
+  bool fresh = false;  // see Durability::Fresh
+  int logFrames = 0;   // of a fresh store, after its last commit
 
   SqliteConnection() = default;
   SqliteConnection(const SqliteConnection&) = delete;
@@ -214,6 +239,11 @@ struct SqliteConnection {
     for (const char* sql : kSetup) {
       if (OpenError error = run(db, sql); error.failed()) return error;
     }
+    if (durability == Durability::Fresh) {
+      fresh = true;
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      sqlite3_wal_hook(db, &countLogFrames, &logFrames);  // in place of the automatic checkpoints
+    }
     for (std::size_t i = 0; i < statements.size(); ++i) {
       code = sqlite3_prepare_v3(db, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &statements[i], nullptr);
       if (code == SQLITE_ERROR) return {Failure::Damaged, sqlite3_errmsg(db)};  // a table of another shape
@@ -237,6 +267,17 @@ struct SqliteConnection {
     return write.step() == SQLITE_DONE;
   }
   bool exec(Statement which) const { return use(which).step() == SQLITE_DONE; }
+
+  // After each commit: a fresh store whose log has grown to a checkpoint's
+  // worth settles into normal durability, and checkpoints.
+  void committed() {
+    if (!fresh || logFrames < kCheckpointFrames) return;
+    fresh = false;
+    run(db, "PRAGMA synchronous = NORMAL");
+    sqlite3_wal_autocheckpoint(db, kCheckpointFrames);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
   void reportFailed(const char* what, const std::string& key) const {
     logError(std::string("preferences: could not ") + what + " '" + key + "': " + sqlite3_errmsg(db));
   }
@@ -381,14 +422,17 @@ OpenError checkHeader(const fs::path& file) {
   return {};
 }
 
-OpenError openExisting(Connection& connection, const fs::path& file) {
+OpenError openExisting(Connection& connection, const fs::path& file,
+                       Durability durability = Durability::Normal) {
   if (OpenError error = checkHeader(file); error.failed()) return error;
-  return openInto(connection, file, SQLITE_OPEN_READWRITE);
+  return openInto(connection, file, SQLITE_OPEN_READWRITE, durability);
 }
 
 // Builds the database under a temporary name and renames it into place, so a
-// crash at any moment leaves either no file or a complete one. Companions of a
-// missing file belong to no database and are removed first.
+// crash at any moment leaves either no file or a complete one; a power cut may
+// lose the rename, and with it only a store that held nothing yet. Companions
+// of a missing file belong to no database and are removed first. The store is
+// fresh (see Durability::Fresh).
 OpenError createFresh(Connection& connection, const fs::path& file) {
   const fs::path draft = withSuffix(file, ".new");
   std::error_code ec;
@@ -411,8 +455,7 @@ OpenError createFresh(Connection& connection, const fs::path& file) {
     fs::remove(draft, ec);
     return error;
   }
-  syncFolderOf(file);
-  OpenError error = openExisting(connection, file);
+  OpenError error = openExisting(connection, file, Durability::Fresh);
   if (error.failed()) error.failure = Failure::Unusable;
   return error;
 }
@@ -573,6 +616,7 @@ void SqlitePreferences::write(const SqliteWrite& change) {
     made = db_ && db_->apply(change);
   }
   if (made && inTransaction()) pending_.push_back(change);
+  if (made && !inTransaction()) db_->committed();
   const bool saving = change.statement == Statement::SetInt || change.statement == Statement::SetText;
   if (!made && db_) db_->reportFailed(saving ? "save" : "delete", change.key);
 }
@@ -594,6 +638,8 @@ void SqlitePreferences::endTransaction(bool commit) {
   if (db_ && begun_ && commit && !db_->exec(Statement::Commit)) {
     if (persistent_) moveIntoMemory(sqlite3_errmsg(db_->db), true);
     if (db_ && !db_->exec(Statement::Commit)) db_->reportFailed("save", "a group of keys");
+  } else if (db_ && begun_ && commit) {
+    db_->committed();
   }
   pending_.clear();
   begun_ = false;

@@ -206,10 +206,17 @@ TYPED_TEST(PreferencesBehaviour, AScopeLeftByAnExceptionUndoesTheWholeTransactio
 constexpr std::time_t kDamageTime = 1700000000;
 constexpr const char* kStamp = "20231115-061320";
 
+// The store as a later run leaves it: a store that is not new checkpoints its
+// log into the file when it closes.
+void checkpoint(const fs::path& file) { SqlitePreferences reopened(file); }
+
 // A real store holding enough text to span many pages.
 void writeLargeStore(const fs::path& file) {
-  SqlitePreferences store(file);
-  for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(300, 'a' + i % 26));
+  {
+    SqlitePreferences store(file);
+    for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(300, 'a' + i % 26));
+  }
+  checkpoint(file);
 }
 
 std::string randomBytes(std::size_t size) {
@@ -301,6 +308,30 @@ TEST_F(SqliteStore, ANewStoreLogsNothingAndLeavesNoDraftBehind) {
   EXPECT_FALSE(fs::exists(file_.string() + ".new"));
 }
 
+// A new store waits for the disk once, when it is made: its log is not
+// checkpointed into the file (which a power cut could tear) until the log holds
+// as much as a store checkpoints; closed before, a later run checkpoints it.
+TEST_F(SqliteStore, ANewStoreLeavesItsFileAsMadeUntilItsLogHoldsACheckpointsWorth) {
+  std::string made;
+  {
+    auto store = open();
+    made = readBytes(file_);
+    store->setInt("a", 1);
+    PreferencesTransaction group(*store);
+    store->setString("b", "two");
+  }
+  EXPECT_EQ(readBytes(file_), made);
+  EXPECT_EQ(open()->getString("b"), "two");
+  EXPECT_NE(readBytes(file_), made);
+
+  for (const char* suffix : {"", "-wal"}) fs::remove(file_.string() + suffix);
+  auto store = open();
+  made = readBytes(file_);
+  for (int i = 0; i < 1200; ++i) store->setInt("a", i);
+  EXPECT_NE(readBytes(file_), made);
+  EXPECT_EQ(store->getInt("a"), 1199);
+}
+
 TEST_F(SqliteStore, ADraftLeftByACrashIsDiscarded) {
   writeBytes(file_.string() + ".new", "half-built database");
   writeBytes(file_.string() + ".new-journal", "its journal");
@@ -357,8 +388,11 @@ const Damage kDamages[] = {
          SqlitePreferences store(file);
          for (const char* key : {"InitState", "IsHelpPlayed", "IsXunZhangGet", "TiLiNum"}) store.setInt(key, 1);
        }
+       checkpoint(file);
        std::string bytes = readBytes(file);
-       bytes[bytes.find("IsHelpPlayed")] = '\t';
+       const std::size_t key = bytes.find("IsHelpPlayed");
+       ASSERT_NE(key, std::string::npos);
+       bytes[key] = '\t';
        writeBytes(file, bytes);
      }},
     {"OverwrittenPage",  // the header is intact: only the integrity check finds it
