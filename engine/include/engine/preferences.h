@@ -42,8 +42,9 @@ class PreferencesStore {
 
   // Keeps a copy of what the store holds now beside its file, as
   // "<file>.<tag>-YYYYMMDD-HHMMSS" ("-N" added when taken), on disk before it
-  // returns. Its path; nothing when the store writes no file, or when the copy
-  // fails (logged as an error).
+  // returns; made before the first write of an open transaction. Its path;
+  // nothing when the store writes no file, or when the copy fails (logged as
+  // an error).
   virtual std::optional<std::filesystem::path> keepCopy(const std::string& tag);
 
   // Why writes are not kept beyond this run; empty while they are.
