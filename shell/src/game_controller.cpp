@@ -9,7 +9,9 @@
 
 void GameController::awake() {
   if (!claimPersistentInstance(inst, *this)) return;
-  LevelScenesJson = loadLevelScenesTable(engine().resources());
+  LevelScenesJson =
+      loadLevelScenesTable(engine().resources(),
+                           [&engine = engine()](const std::string& scene) { return engine.hasScene(scene); });
   AchievementsJson = loadAchievementsTable(engine().resources());
   mLevelScenesList = parseLevelScenes(LevelScenesJson);
   UIVelmora::achievementsTableSource = [] { return inst ? inst->AchievementsJson : std::string(); };

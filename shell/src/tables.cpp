@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/fatal_error.h"
 #include "engine/json.h"
@@ -25,7 +27,7 @@ const char* describe(Shape shape) {
     case Shape::Key:
       return "a text that is not empty";
     case Shape::LevelNumber:
-      return "a level number in decimal digits without a leading 0";
+      return "a level number from 1 to 40 in decimal digits without a leading 0";
     case Shape::SceneName:
       return "a scene name with a level key after its first \"_\"";
     case Shape::Boolean:
@@ -41,8 +43,9 @@ bool fitsText(const std::string& text, Shape shape) {
     case Shape::Key:
       return !text.empty();
     case Shape::LevelNumber:
-      return !text.empty() && text[0] != '0' &&
-             std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+      return !text.empty() && text.size() <= 2 && text[0] != '0' &&
+             std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; }) &&
+             std::stoi(text) <= kLevelCount;
     case Shape::SceneName:
       return !levelKeyOfScene(text).empty();
     case Shape::Text:
@@ -126,8 +129,14 @@ bool isSoundTable(const std::string& text, std::initializer_list<Member> members
   return engine::OrderedJson::sax_parse(text, &check) && check.sound();
 }
 
-// The resource's text, once every entry has every member in its shape. An
-// entry is named by its number from 1 and, when it has one, its first member.
+// An entry by its number from 1 and, when it has one, its first member `key`.
+std::string entryWhere(const std::string& file, std::size_t i, const char* key, const std::string& value) {
+  std::string where = file + ": entry " + std::to_string(i + 1);
+  if (!value.empty()) where += std::string(" (") + key + " \"" + value + "\")";
+  return where;
+}
+
+// The resource's text, once every entry has every member in its shape.
 std::string loadTable(const engine::Resources& resources, const std::string& name,
                       std::initializer_list<Member> members) {
   const std::string file = resources.pathOf(name).string();
@@ -140,10 +149,12 @@ std::string loadTable(const engine::Resources& resources, const std::string& nam
   }
   for (std::size_t i = 0; i < table->size(); ++i) {
     const engine::OrderedJson& entry = (*table)[i];
-    std::string where = file + ": entry " + std::to_string(i + 1);
-    if (!entry.is_object()) throw engine::FatalError(where + " must be a record, not " + entry.dump());
-    const std::string key = engine::textMember(entry, members.begin()->name);
-    if (!key.empty()) where += std::string(" (") + members.begin()->name + " \"" + key + "\")";
+    if (!entry.is_object()) {
+      throw engine::FatalError(file + ": entry " + std::to_string(i + 1) + " must be a record, not " +
+                               entry.dump());
+    }
+    const char* key = members.begin()->name;
+    const std::string where = entryWhere(file, i, key, engine::textMember(entry, key));
     for (const Member& member : members) {
       auto it = entry.find(member.name);
       if (it == entry.end()) throw engine::FatalError(where + ": " + member.name + " is missing");
@@ -156,20 +167,66 @@ std::string loadTable(const engine::Resources& resources, const std::string& nam
   return text;
 }
 
+using Entries = std::vector<engine::OrderedJson>;
+
+// The level and the achievement table both name their entries by Index.
+std::string indexedEntry(const std::string& file, const Entries& entries, std::size_t i) {
+  return entryWhere(file, i, "Index", engine::textMember(entries[i], "Index"));
+}
+
+// Fails on the first entry whose `member` an earlier entry holds already.
+void checkListedOnce(const std::string& file, const Entries& entries, const char* member) {
+  std::map<std::string, std::size_t> first;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string value = engine::textMember(entries[i], member);
+    const auto [earlier, added] = first.emplace(value, i);
+    if (!added) {
+      throw engine::FatalError(indexedEntry(file, entries, i) + ": " + member + " \"" + value +
+                               "\" is listed already, in entry " + std::to_string(earlier->second + 1));
+    }
+  }
+}
+
+// A sound level table lists every level once, each in a scene of its own that the game has.
+void checkLevels(const std::string& file, const std::string& text, const SceneTest& isScene) {
+  const Entries entries = engine::parseObjectList(text);
+  checkListedOnce(file, entries, "Index");
+  checkListedOnce(file, entries, "SceneName");
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string scene = engine::textMember(entries[i], "SceneName");
+    if (!isScene(scene)) {
+      throw engine::FatalError(indexedEntry(file, entries, i) + ": SceneName \"" + scene +
+                               "\" is no scene of the game");
+    }
+  }
+  for (int level = 1; level <= kLevelCount; ++level) {
+    const std::string index = std::to_string(level);
+    const bool listed = std::any_of(entries.begin(), entries.end(), [&index](const auto& entry) {
+      return engine::textMember(entry, "Index") == index;
+    });
+    if (!listed) throw engine::FatalError(file + ": level " + index + " is missing");
+  }
+}
+
 }  // namespace
 
-std::string loadLevelScenesTable(const engine::Resources& resources) {
-  return loadTable(resources, "LevelScenes",
-                   {{"Index", Shape::LevelNumber}, {"SceneName", Shape::SceneName}, {"Name", Shape::Text}});
+std::string loadLevelScenesTable(const engine::Resources& resources, const SceneTest& isScene) {
+  std::string text =
+      loadTable(resources, "LevelScenes",
+                {{"Index", Shape::LevelNumber}, {"SceneName", Shape::SceneName}, {"Name", Shape::Text}});
+  checkLevels(resources.pathOf("LevelScenes").string(), text, isScene);
+  return text;
 }
 
 std::string loadAchievementsTable(const engine::Resources& resources) {
-  return loadTable(resources, "Achievements",
-                   {{"Index", Shape::Key},
-                    {"Type", Shape::Text},
-                    {"TipURL", Shape::Text},
-                    {"Content", Shape::Text},
-                    {"isNew", Shape::Boolean}});
+  std::string text = loadTable(resources, "Achievements",
+                               {{"Index", Shape::Key},
+                                {"Type", Shape::Text},
+                                {"TipURL", Shape::Text},
+                                {"Content", Shape::Text},
+                                {"isNew", Shape::Boolean}});
+  checkListedOnce(resources.pathOf("Achievements").string(), engine::parseObjectList(text), "Index");
+  return text;
 }
 
 std::string loadStringTable(const engine::Resources& resources, const std::string& name) {

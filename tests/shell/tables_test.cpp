@@ -20,9 +20,12 @@ namespace fs = std::filesystem;
 
 const fs::path kResources = VELMORA_SOURCE_DIR "/assets/resources";
 
+// The scene names of a level table are checked where the game's scenes are known (tests/app).
+bool anyScene(const std::string&) { return true; }
+
 std::string loadBy(const char* table, const engine::Resources& resources) {
   const std::string name = table;
-  if (name == "LevelScenes") return loadLevelScenesTable(resources);
+  if (name == "LevelScenes") return loadLevelScenesTable(resources, anyScene);
   if (name == "Achievements") return loadAchievementsTable(resources);
   return loadStringTable(resources, name);
 }
@@ -37,10 +40,15 @@ TEST(Tables, TheGamesOwnTablesAreSound) {
 
 TEST(Tables, MembersTheTableDoesNotKnowMayHoldAnything) {
   testing_support::TempDir dir;
-  const std::string text =
-      R"([{"note":{"deep":[[1,{"Index":5}]]},"Index":"1","SceneName":"Level_a","Name":"A","n":null}])";
+  std::string text =
+      R"([{"note":{"deep":[[1,{"Index":5}]]},"Index":"1","SceneName":"Level_a","Name":"A","n":null})";
+  for (int level = 2; level <= kLevelCount; ++level) {
+    const std::string n = std::to_string(level);
+    text += R"(,{"Index":")" + n + R"(","SceneName":"Level_)" + n + R"(","Name":"L"})";
+  }
+  text += "]";
   dir.write("LevelScenes.json", text);
-  EXPECT_EQ(loadLevelScenesTable(engine::Resources(dir.path())), text);
+  EXPECT_EQ(loadLevelScenesTable(engine::Resources(dir.path()), anyScene), text);
 }
 
 struct BadTable {
@@ -86,7 +94,8 @@ const BadTable kBadTables[] = {
     {"LevelNumberWithALeadingZero",
      "LevelScenes",
      R"([{"Index":"07","SceneName":"Level_a","Name":"A"}])",
-     {": entry 1 (Index \"07\"): Index must be a level number in decimal digits without a leading 0"}},
+     {": entry 1 (Index \"07\"): Index must be a level number from 1 to 40 in decimal digits without a "
+      "leading 0"}},
     {"SceneNameWithoutLevelKey",
      "LevelScenes",
      R"([{"Index":"1","SceneName":"Levela","Name":"A"}])",

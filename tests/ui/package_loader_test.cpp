@@ -341,6 +341,25 @@ const std::vector<BrokenCase>& brokenCases() {
        {"Part.json", "item \"Part\"", "differs from the file name"}},
       {"unknown item kind", [](auto& f) { f["Part.json"]["kind"] = "window"; },
        {"Part.json", "item \"Part\"", "unknown value \"window\""}},
+      // Integers an int does not hold, each of which would read as a small one.
+      {"sorting order beyond 32 bits", [](auto& f) { childAt(f, 0)["sortingOrder"] = 4294967296; },
+       {"Main.json", "item \"Main\"", "child 0 \"n0\"", "sortingOrder",
+        "expected an integer from -2147483648 to 2147483647, found 4294967296"}},
+      {"selected page beyond 32 bits",
+       [](auto& f) { f["Main.json"]["controllers"][0]["selected"] = 4294967297; },
+       {"Main.json", "controller \"c1\"", "selected", "expected an integer from", "found 4294967297"}},
+      {"tween repeat below 32 bits",
+       [](auto& f) {
+         f["Main.json"]["transitions"][0]["items"][0]["tween"] =
+             Json::parse(R"({"duration": 1, "end": 0, "repeat": -4294967297})");
+       },
+       {"Main.json", "transition \"t0\"", "item 0", "repeat", "expected an integer from",
+        "found -4294967297"}},
+      {"list entries beyond 32 bits",
+       [](auto& f) {
+         childAt(f, 3) = Json::parse(R"({"name": "l", "kind": "list", "list": {"entries": 4294967298}})");
+       },
+       {"Main.json", "child 3 \"l\"", "entries", "expected an integer from", "found 4294967298"}},
   };
   return cases;
 }
