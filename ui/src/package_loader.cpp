@@ -3,13 +3,12 @@
 #include "ui/package_loader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/json.h"
+#include "engine/regular_file.h"
 #include "package_reader.h"
 
 namespace ui {
@@ -17,11 +16,11 @@ namespace ui {
 namespace detail {
 
 Json readJsonFile(const std::filesystem::path& path, const Where& where) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) fail(where, "cannot read the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::optional<Json> json = engine::parseJson(text.str());
+  engine::FileError error = engine::FileError::None;
+  std::optional<std::string> text = engine::readRegularFile(path, &error);
+  if (!text)
+    fail(where, error == engine::FileError::NotRegular ? "not a regular file" : "cannot read the file");
+  std::optional<Json> json = engine::parseJson(*text);
   if (!json) fail(where, "not valid JSON");
   return std::move(*json);
 }

@@ -6,11 +6,11 @@
 #include <charconv>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "compiled_items.h"
+#include "engine/regular_file.h"
 #include "package_reader.h"
 
 namespace ui {
@@ -153,11 +153,9 @@ std::optional<PackageStamps> PackageStamps::parse(std::string_view text) {
 }
 
 std::optional<PackageStamps> readPackageStamps(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return PackageStamps::parse(text.str());
+  std::optional<std::string> text = engine::readRegularFile(file);
+  if (!text) return std::nullopt;
+  return PackageStamps::parse(*text);
 }
 
 bool writePackageStamps(const std::filesystem::path& dir, const std::filesystem::path& file, std::string* error) {
