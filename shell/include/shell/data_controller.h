@@ -64,7 +64,8 @@ class DataController : public engine::Component {
 
  private:
   static inline bool allLevelsMode = false;
-  // One pass per second for as long as this component's object lives.
+  // One pass per second of running time for as long as this component's object lives.
   engine::AsyncTask oneSecondLoop();
+  engine::Beat oneSecond_{1000};
   void writeFirstRunState();
 };
