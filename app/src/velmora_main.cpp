@@ -20,6 +20,7 @@
 namespace {
 
 constexpr const char* kTitle = "Velmora";
+constexpr const char* kIconItem = "kouzhao";  // the mask, drawn from the package's look
 
 // Opens the sound device on another thread, off the path to the first frame
 // (probing for a device can take a tenth of a second), and wakes the window
@@ -72,6 +73,10 @@ std::string playInWindow(const app::Options& options) {
     // Without sound the device is not opened at all.
     auto sound = options.noSound ? decltype(openSound({})){} : openSound(options.assetsDir / "sounds");
     session.start();
+    if (auto icon = ui::Packages::createObject("UIVelmora", kIconItem)) {
+      window->setIcon(*icon);
+      icon->dispose();
+    }
     window->run(
         ui::Root::instance(),
         [&] {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "desktop/display.h"
+#include "desktop/offscreen.h"
 #include "ui/packages.h"
 #include "ui/text_field.h"
 
@@ -53,6 +54,16 @@ Window::~Window() {
   renderer_.reset();
   window_.reset();
   if (video_.ok()) IMG_Quit();
+}
+
+SurfacePtr Window::drawIcon(const ui::Object& picture) {
+  OffscreenRenderer renderer;
+  renderer.setBackground({0, 0, 0, 0});
+  return renderer.render(picture, kIconSize, kIconSize);
+}
+
+void Window::setIcon(const ui::Object& picture) {
+  if (SurfacePtr icon = drawIcon(picture)) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::updateLetterbox(ui::Root& root) {

@@ -286,6 +286,26 @@ TEST_F(WindowTest, AHiddenWindowDrawsNothingWhileTheGameGoesOn) {
   EXPECT_EQ(pixel(), 0x0000FFu);
 }
 
+TEST_F(WindowTest, TheIconIsThePictureFittedToItsSquareOnNothing) {
+  ui::GraphData fill;
+  fill.shape = ui::GraphShape::Rect;
+  fill.fill = {255, 0, 0, 255};
+  target->setShape(fill);  // 200 x 100
+  target->setPosition(0, 0);
+  const SurfacePtr icon = Window::drawIcon(*target);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->w, Window::kIconSize);
+  EXPECT_EQ(icon->h, Window::kIconSize);
+  const testing::Rgba middle = testing::pixelAt(icon.get(), 32, 32);
+  EXPECT_EQ(middle.r, 255);
+  EXPECT_EQ(middle.a, 255);
+  EXPECT_EQ(testing::pixelAt(icon.get(), 32, 4).a, 0) << "above the picture";
+  std::string error;
+  auto window = Window::open(WindowOptions{}, error);
+  ASSERT_TRUE(window) << error;
+  window->setIcon(*target);
+}
+
 TEST_F(WindowTest, WithoutTheNeededFontsOpeningFailsNamingThemAndTheirPackages) {
   testing_support::TempDir dir;
   testing_support::ScopedEnv config("FONTCONFIG_FILE", dir.write("empty.conf", "<fontconfig></fontconfig>\n").string());

@@ -46,6 +46,12 @@ class Window {
   void close() { open_ = false; }
   bool isOpen() const { return open_; }
 
+  // `picture` as the window's icon: drawn at kIconSize pixels square, fitted
+  // to its size, transparent around it (drawIcon).
+  void setIcon(const ui::Object& picture);
+  static SurfacePtr drawIcon(const ui::Object& picture);
+  static constexpr int kIconSize = 64;
+
   SDL_Window* sdlWindow() const { return window_.get(); }
   // Design coordinates -> window pixels for the current window size.
   const Letterbox& letterbox() const { return letterbox_; }
