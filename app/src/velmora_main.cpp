@@ -1,5 +1,6 @@
 // The game in a window: the entry scene on the system clock, drawn and
 // driven by the desktop host.
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -38,7 +39,9 @@ std::future<std::unique_ptr<desktop::SdlMixerAudioBackend>> openSound(std::files
 // A start-up refusal: on the terminal, and in a box for a game started from a desktop menu.
 int refuse(const std::string& message) {
   std::fprintf(stderr, "velmora: %s\n", message.c_str());
-  desktop::showMessageBox(desktop::BoxKind::Error, kTitle, message);
+  std::string sentence = message;
+  if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  desktop::showMessageBox(desktop::BoxKind::Error, kTitle, sentence);
   return 1;
 }
 
