@@ -115,6 +115,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, bool d
     error = "--monkey plays without a script";
     return std::nullopt;
   }
+  if (options.monkey && !options.start) options.start = kMonkeyStart;
   return options;
 }
 
@@ -133,7 +134,9 @@ std::string usage(bool driver) {
   if (driver) {
     text +=
         "  --seed N                seed of every random draw (default 1)\n"
-        "  --start \"YYYY-MM-DD HH:MM:SS\"  local time at start (default now)\n"
+        "  --start \"YYYY-MM-DD HH:MM:SS\"  local time at start (default now; for --monkey\n"
+        "                          " +
+        std::string(kMonkeyStart) + ")\n"
         "  --monkey N              play N random events instead of a script, checking\n"
         "                          the game's invariants after each\n";
   }

@@ -34,6 +34,14 @@ TEST(Options, TheWindowSeedsFromTheSystemAndTheDriverWithOneOrItsSeed) {
   EXPECT_EQ(app::parseOptions({"--seed", "77", "script"}, true, error)->seed, 77u);
 }
 
+TEST(Options, AMonkeyStartsAtAFixedTimeUnlessToldOtherwise) {
+  std::string error;
+  EXPECT_EQ(app::parseOptions({"--monkey", "5"}, true, error)->start, app::kMonkeyStart);
+  EXPECT_EQ(app::parseOptions({"--monkey", "5", "--start", "2030-02-03 04:05:06"}, true, error)->start,
+            "2030-02-03 04:05:06");
+  EXPECT_EQ(app::parseOptions({"script"}, true, error)->start, std::nullopt);  // a script starts now
+}
+
 TEST(Options, AValueMayFollowAnEqualsSign) {
   std::string error;
   const auto window = app::parseOptions({"--data-dir=/tmp/a b", "--platform=ios", "--assets=/x=y"}, false, error);
