@@ -79,6 +79,9 @@ void GameController::showTips(int c_num) {
   DataController& data = *DataController::inst;
   const int progress = data.getLevelTipsState(levelKey);
   if (c_num == 3) {
+    // The level skipped to stays open, as a clear would leave it.
+    const std::optional<int> next = nextLevel();
+    if (next && data.getLevelState(*next) == 0) data.setLevelState(*next, 1);
     ChangeSceneToNextLevel();
     if (progress == 2) data.setLevelTipsState(levelKey, 3);
     return;

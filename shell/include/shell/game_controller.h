@@ -71,4 +71,6 @@ class GameController : public engine::Component {
 
  private:
   void dragReset();
+  // The level ChangeSceneToNextLevel moves on to; none after level 20 and from level 40.
+  std::optional<int> nextLevel() const;
 };
