@@ -30,8 +30,9 @@ std::unique_ptr<engine::HostBridge> makeHost(engine::Platform platform, const en
 }  // namespace
 
 GameSession::GameSession(const Options& options, bool virtualClock)
-    : GameSession(options, virtualClock ? std::unique_ptr<engine::Clock>(std::make_unique<engine::VirtualClock>())
-                                        : std::make_unique<engine::SystemClock>()) {}
+    : GameSession(options, virtualClock
+                               ? std::unique_ptr<engine::Clock>(std::make_unique<engine::VirtualClock>())
+                               : std::make_unique<engine::SystemClock>()) {}
 
 GameSession::GameSession(const Options& options, std::unique_ptr<engine::Clock> clock) : options_(options) {
   const bool virtualClock = clock->isVirtual();

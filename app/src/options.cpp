@@ -134,9 +134,9 @@ std::string usage(bool driver) {
   if (driver) {
     text +=
         "  --seed N                seed of every random draw (default 1)\n"
-        "  --start \"YYYY-MM-DD HH:MM:SS\"  local time at start (default now; for --monkey\n"
-        "                          " +
-        std::string(kMonkeyStart) + ")\n"
+        "  --start \"YYYY-MM-DD HH:MM:SS\"  local time at start (default now; for --monkey\n";
+    text += std::string("                          ") + kMonkeyStart + ")\n";
+    text +=
         "  --monkey N              play N random events instead of a script, checking\n"
         "                          the game's invariants after each\n";
   }

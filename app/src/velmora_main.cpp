@@ -40,7 +40,8 @@ std::future<std::unique_ptr<desktop::SdlMixerAudioBackend>> openSound(std::files
 int refuse(const std::string& message) {
   std::fprintf(stderr, "velmora: %s\n", message.c_str());
   std::string sentence = message;
-  if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  if (!sentence.empty())
+    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
   desktop::showMessageBox(desktop::BoxKind::Error, kTitle, sentence);
   return 1;
 }
@@ -64,9 +65,10 @@ std::string playInWindow(const app::Options& options) {
     desktop::BoxProcess unsavedBox(boxProgram());
     engine::PreferencesStore& preferences = session.engine().preferences();
     preferences.setUnsavedListener([&unsavedBox, &session](const std::string& reason) {
-      unsavedBox.show(desktop::BoxKind::Warning, kTitle,
-                      "Your progress cannot be saved: " + engine::savingProblemInWords(session.dataDir(), reason) +
-                          ".\n\nYou can go on playing, but nothing of this run will be kept.");
+      unsavedBox.show(
+          desktop::BoxKind::Warning, kTitle,
+          "Your progress cannot be saved: " + engine::savingProblemInWords(session.dataDir(), reason) +
+              ".\n\nYou can go on playing, but nothing of this run will be kept.");
     });
     struct ListenerRemoval {
       engine::PreferencesStore& store;

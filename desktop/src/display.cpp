@@ -38,7 +38,8 @@ std::string missingDisplay() {
 }
 
 std::string unreachableDisplay(bool started) {
-  if (!needsDisplay()) return started ? std::string() : std::string("no display available: ") + SDL_GetError();
+  if (!needsDisplay())
+    return started ? std::string() : std::string("no display available: ") + SDL_GetError();
   const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
   if (driver != nullptr && showsOnADisplay(driver)) return {};
   return "no display available: cannot connect to the display " + namedDisplays() +

@@ -28,12 +28,14 @@ std::string savingProblemInWords(const fs::path& dataDir, const std::string& rea
   if (!fs::is_directory(folder, ec)) return folder.string() + " is a file, not a folder";
   struct statvfs disk {};
   const bool knowDisk = statvfs(folder.c_str(), &disk) == 0;
-  if (knowDisk && (disk.f_flag & ST_RDONLY) != 0) return "the disk holding " + folder.string() + " is read-only";
+  if (knowDisk && (disk.f_flag & ST_RDONLY) != 0)
+    return "the disk holding " + folder.string() + " is read-only";
   if (!writable(folder)) return "the folder " + folder.string() + " is read-only";
   const fs::path store = dataDir / kPreferencesFileName;
   if (fs::exists(store, ec) && !writable(store)) return "the file " + store.string() + " is read-only";
   // SQLite says "database or disk is full".
-  if ((knowDisk && disk.f_bavail == 0) || reason.find("disk is full") != std::string::npos) return "the disk is full";
+  if ((knowDisk && disk.f_bavail == 0) || reason.find("disk is full") != std::string::npos)
+    return "the disk is full";
   return reason;
 }
 

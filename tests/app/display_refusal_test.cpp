@@ -19,7 +19,8 @@ TEST(DisplayRefusal, ADisplayThatIsNotThereStopsTheWindowNamingIt) {
   testing_support::TempDir dir;
   const std::string display = testing_support::deadDisplay();
   ChildProcess child(testing_support::programPath("velmora"),
-                     {"--data-dir", (dir.path() / "data").string(), "--no-sound"}, dir.path() / "errors", [&] {
+                     {"--data-dir", (dir.path() / "data").string(), "--no-sound"}, dir.path() / "errors",
+                     [&] {
                        unsetenv("SDL_VIDEODRIVER");
                        unsetenv("WAYLAND_DISPLAY");
                        setenv("DISPLAY", display.c_str(), 1);

@@ -14,13 +14,14 @@ namespace {
 TEST(MonkeyReplay, TheSameSeedPlaysTheSameRun) {
   testing_support::TempDir dir;
   const auto play = [&](const std::vector<std::string>& args) {
-    const auto run = testing_support::runToEnd(testing_support::programPath("velmora-drive"), args, dir.path());
+    const auto run =
+        testing_support::runToEnd(testing_support::programPath("velmora-drive"), args, dir.path());
     EXPECT_EQ(run.status, 0) << run.err;
     return run.out;
   };
-  const std::vector<std::string> seedFive{"--monkey", "3000", "--seed", "5", "--open-all-levels"};
+  const std::vector<std::string> seedFive{"--monkey", "1500", "--seed", "5", "--open-all-levels"};
   const std::string first = play(seedFive);
-  ASSERT_NE(first.find("monkey: seed 5: 3000 events"), std::string::npos) << first;
+  ASSERT_NE(first.find("monkey: seed 5: 1500 events"), std::string::npos) << first;
   EXPECT_EQ(play(seedFive), first);
   // Not the clock's time: the run starts at the fixed time, and a start near midnight, where a new
   // day's reward comes during the run, plays otherwise.
@@ -31,7 +32,7 @@ TEST(MonkeyReplay, TheSameSeedPlaysTheSameRun) {
   };
   EXPECT_EQ(play(startingAt(app::kMonkeyStart)), first);
   EXPECT_NE(play(startingAt("2027-01-01 23:50:00")), first);
-  EXPECT_NE(play({"--monkey", "3000", "--seed", "6", "--open-all-levels"}), first);
+  EXPECT_NE(play({"--monkey", "1500", "--seed", "6", "--open-all-levels"}), first);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST(Options, AMonkeyStartsAtAFixedTimeUnlessToldOtherwise) {
 
 TEST(Options, AValueMayFollowAnEqualsSign) {
   std::string error;
-  const auto window = app::parseOptions({"--data-dir=/tmp/a b", "--platform=ios", "--assets=/x=y"}, false, error);
+  const auto window =
+      app::parseOptions({"--data-dir=/tmp/a b", "--platform=ios", "--assets=/x=y"}, false, error);
   ASSERT_TRUE(window) << error;
   EXPECT_EQ(window->dataDir, std::filesystem::path("/tmp/a b"));
   EXPECT_EQ(window->platform, engine::Platform::IPhone);

@@ -26,12 +26,12 @@ TEST(MessageBox, ShownOnlyWhereADisplayCanShowIt) {
     std::optional<std::string> driver, display, wayland;
     bool showable;
   } cases[] = {
-      {std::nullopt, ":1", std::nullopt, true},
-      {std::nullopt, std::nullopt, "wayland-0", true},
-      {"x11", ":1", std::nullopt, true},
-      {std::nullopt, std::nullopt, std::nullopt, false},
-      {"dummy", ":1", std::nullopt, false},
-      {"offscreen", ":1", "wayland-0", false},
+      {std::nullopt, ":1", std::nullopt, true},           // an X display
+      {std::nullopt, std::nullopt, "wayland-0", true},    // a Wayland one
+      {"x11", ":1", std::nullopt, true},                  // the driver of a display
+      {std::nullopt, std::nullopt, std::nullopt, false},  // no display
+      {"dummy", ":1", std::nullopt, false},               // a driver that shows nothing
+      {"offscreen", ":1", "wayland-0", false},            // nor does this one
   };
   for (const auto& c : cases) {
     ScopedEnv driver("SDL_VIDEODRIVER", c.driver);

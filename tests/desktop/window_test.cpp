@@ -119,8 +119,9 @@ TEST_F(WindowTest, LosingTheFocusOrTheMouseEndsADragOverNothing) {
   int drags = 0;
   std::vector<bool> endedOverSomething;
   target->onDragStart([&](ui::EventContext&) { ++drags; });
-  target->addEventListener(ui::events::kDragEnd,
-                           [&](ui::EventContext&) { endedOverSomething.push_back(root.touchTarget() != nullptr); });
+  target->addEventListener(ui::events::kDragEnd, [&](ui::EventContext&) {
+    endedOverSomething.push_back(root.touchTarget() != nullptr);
+  });
   for (SDL_WindowEventID lost : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_LEAVE}) {
     target->setPosition(100, 100);
     endedOverSomething.clear();

@@ -19,7 +19,9 @@ class DisplayClock final : public engine::Clock {
   explicit DisplayClock(std::uint64_t seed = 1) : random_(seed) {}
   double now() const override { return now_; }
   bool isVirtual() const override { return true; }
-  void startFrame() override { now_ += kFrame + random_.range(-kJitterMicroseconds, kJitterMicroseconds) * 1e-6; }
+  void startFrame() override {
+    now_ += kFrame + random_.range(-kJitterMicroseconds, kJitterMicroseconds) * 1e-6;
+  }
   // The process was stopped for `seconds` before the next frame.
   void stop(double seconds) { now_ += seconds; }
 

@@ -78,7 +78,8 @@ TEST(SavingProblem, SaysWhatTheFileSystemShowsElseTheStoresReason) {
       {open, "cannot write prefs.sqlite3 (attempt to write a readonly database)",
        "the file " + lockedStore.string() + " is read-only"},
       {writable, "cannot write prefs.sqlite3 (database or disk is full)", "the disk is full"},
-      {writable, "cannot write prefs.sqlite3 (disk I/O error)", "cannot write prefs.sqlite3 (disk I/O error)"},
+      {writable, "cannot write prefs.sqlite3 (disk I/O error)",
+       "cannot write prefs.sqlite3 (disk I/O error)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(asPlainUser([&] { return savingProblemInWords(c.dataDir, c.reason); }), c.words) << c.dataDir;

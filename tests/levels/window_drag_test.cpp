@@ -27,7 +27,8 @@ void pushMouse(Uint32 type, ui::Point at) {
 class WindowDrag : public LevelFixture {
  protected:
   void frames(desktop::Window& window, int count) {
-    for (int i = 0; i < count; ++i) ASSERT_TRUE(window.step(ui::Root::instance(), [this] { engine().tick(); }));
+    for (int i = 0; i < count; ++i)
+      ASSERT_TRUE(window.step(ui::Root::instance(), [this] { engine().tick(); }));
   }
   testing_support::ScopedEnv driver_{"SDL_VIDEODRIVER", "dummy"};
 };
@@ -46,7 +47,8 @@ TEST_F(WindowDrag, LosingTheFocusMidDragSendsTheItemBackAndTheNextClickDropsNoth
   pushMouse(SDL_MOUSEBUTTONDOWN, entry);
   frames(*window, 1);
   for (int i = 1; i <= 6; ++i) {
-    pushMouse(SDL_MOUSEMOTION, {entry.x + (mother.x - entry.x) * i / 6, entry.y + (mother.y - entry.y) * i / 6});
+    pushMouse(SDL_MOUSEMOTION,
+              {entry.x + (mother.x - entry.x) * i / 6, entry.y + (mother.y - entry.y) * i / 6});
     frames(*window, 1);
   }
   ASSERT_TRUE(DragAndDropManager::inst().dragAgent()->onRoot());

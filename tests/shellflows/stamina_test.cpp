@@ -142,7 +142,8 @@ TEST_F(StaminaOnADisplay, InsideALevelThePassesKeepTheWallClockOver600Passes) {
   ASSERT_GE(passes.size(), 595u);
   constexpr double kLongestFrame = testing_support::DisplayClock::kFrame + 0.004;
   for (std::size_t k = 1; k < passes.size(); ++k) {
-    ASSERT_NEAR(passes[k] - passes[0], static_cast<double>(k), kLongestFrame) << "pass " << k << " in the level";
+    ASSERT_NEAR(passes[k] - passes[0], static_cast<double>(k), kLongestFrame)
+        << "pass " << k << " in the level";
   }
   EXPECT_EQ(data().getTiLi(), 55);  // 50, -5 for the level, +5 at about 298 s and 598 s
 }
