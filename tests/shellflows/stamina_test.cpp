@@ -124,7 +124,7 @@ TEST_F(Stamina, DialogTextHoldsWithStaminaLeft) {
 class StaminaOnADisplay : public GameFixture {};
 
 TEST_F(StaminaOnADisplay, InsideALevelThePassesKeepTheWallClockOver600Passes) {
-  startWith(options(), false, std::make_unique<testing_support::DisplayClock>(3));
+  startWith(options(), false, nullptr, std::make_unique<testing_support::DisplayClock>(3));
   wait(3);
   openChapter(1);
   run("tap **/glistLevels/[0]");

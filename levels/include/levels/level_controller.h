@@ -145,6 +145,8 @@ class LevelController : public engine::Component {
   // Dialog helpers (level_dialogs.cpp).
   // Places `dialog` (root size, centred) and remembers it; `addToRoot` false leaves it off the root.
   void placeLevelDialog(const std::shared_ptr<ui::Component>& dialog, bool addToRoot);
+  // A dialog the shell opened while this level stands goes with the level.
+  void keepShellDialog(const std::shared_ptr<ui::Object>& dialog);
   // A click on `button` runs `action` while this controller lives.
   void onClick(const std::shared_ptr<ui::Object>& button, std::function<void()> action);
   // Runs the dispose action and closes the level's dialogs and icons; false
