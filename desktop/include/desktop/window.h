@@ -1,6 +1,7 @@
 // The game window: SDL2, the root's fixed design size scaled to fit the window
 // (letterboxed; the root is never resized), a steady frame rate, and the mouse
-// fed to the root as touch 0, its wheel as wheel steps; nothing drawn while
+// fed to the root as touch 0 (ended over nothing when the window loses the
+// focus or the mouse), its wheel as wheel steps; nothing drawn while
 // minimized or hidden. Closes on the window's close button or Alt-F4.
 #pragma once
 
@@ -27,8 +28,8 @@ struct WindowOptions {
 
 class Window {
  public:
-  // Opens the window; null without a display, with `error` set to
-  // "no display available: <reason>" (or another reason it failed).
+  // Opens the window; null with `error` set to "no display available: <reason>"
+  // when it would not be seen on a display (see display.h), or another reason.
   static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
   ~Window();
   Window(const Window&) = delete;
@@ -44,6 +45,12 @@ class Window {
   bool step(ui::Root& root, const std::function<void()>& frame);
   void close() { open_ = false; }
   bool isOpen() const { return open_; }
+
+  // `picture` as the window's icon: drawn at kIconSize pixels square, fitted
+  // to its size, transparent around it (drawIcon).
+  void setIcon(const ui::Object& picture);
+  static SurfacePtr drawIcon(const ui::Object& picture);
+  static constexpr int kIconSize = 64;
 
   SDL_Window* sdlWindow() const { return window_.get(); }
   // Design coordinates -> window pixels for the current window size.
