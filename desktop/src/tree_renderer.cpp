@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/on_screen.h"
+
 namespace desktop {
 namespace {
 
@@ -22,7 +24,10 @@ Transform toTransform(const ui::Affine& m) { return {m.a, m.b, m.c, m.d, m.tx, m
 void TreeRenderer::draw(const ui::Object& top, const Transform& screen) {
   canvas_.save();
   canvas_.resetTransform(screen);
-  drawObject(top);
+  const ui::Object* cover = top.drawKind() == ui::DrawKind::Component
+                                ? ui::opaqueCover(static_cast<const ui::Component&>(top))
+                                : nullptr;
+  drawObject(top, cover);
   canvas_.restore();
 }
 
@@ -34,31 +39,49 @@ void TreeRenderer::drawInViewport(const ui::Object& top, const Transform& screen
   canvas_.restore();
 }
 
-void TreeRenderer::drawObject(const ui::Object& object) {
-  if (object.isDisposed() || !object.isShown() || object.alpha() <= 0) return;
-  if (dynamic_cast<const ui::Group*>(&object) != nullptr) return;  // members are drawn as siblings
+void TreeRenderer::drawObject(const ui::Object& object, const ui::Object* firstChild) {
+  // Groups draw nothing: their members are drawn as siblings.
+  if (object.isDisposed() || !object.isShown() || object.alpha() <= 0 ||
+      object.drawKind() == ui::DrawKind::Group)
+    return;
   canvas_.save();
   canvas_.transform(toTransform(object.localTransform()));
   canvas_.multiplyAlpha(object.alpha());
   canvas_.setGrayed(object.grayed());
   drawContent(object);
-  if (const auto* component = dynamic_cast<const ui::Component*>(&object)) {
-    if (component->clipsChildren()) canvas_.clip({0, 0, object.width(), object.height()});
-    for (const auto& child : component->displayOrder()) {
-      if (child) drawObject(*child);
+  if (object.drawKind() == ui::DrawKind::Component) {
+    const auto& component = static_cast<const ui::Component&>(object);
+    if (component.clipsChildren()) canvas_.clip({0, 0, object.width(), object.height()});
+    const auto& children = component.displayOrder();
+    auto child = children.begin();
+    if (firstChild != nullptr) {
+      child = std::find_if(children.begin(), children.end(),
+                           [firstChild](const auto& c) { return c.get() == firstChild; });
     }
+    for (; child != children.end(); ++child) drawObject(**child);
   }
   canvas_.restore();
 }
 
 void TreeRenderer::drawContent(const ui::Object& object) {
+  const ui::DrawKind kind = object.drawKind();
   if (const ui::LookData* look = object.look()) {
-    const bool image = dynamic_cast<const ui::Image*>(&object) != nullptr;
-    drawLook(*look, object.width(), object.height(), image ? object.color() : ui::Color{255, 255, 255, 255});
+    drawLook(*look, object.width(), object.height(),
+             kind == ui::DrawKind::Image ? object.color() : ui::Color{255, 255, 255, 255});
   }
-  if (const auto* graph = dynamic_cast<const ui::Graph*>(&object)) drawGraph(*graph);
-  if (const auto* field = dynamic_cast<const ui::TextField*>(&object)) drawTextField(*field);
-  if (const auto* loader = dynamic_cast<const ui::Loader*>(&object)) drawLoader(*loader);
+  switch (kind) {
+    case ui::DrawKind::Graph:
+      drawGraph(static_cast<const ui::Graph&>(object));
+      break;
+    case ui::DrawKind::Text:
+      drawTextField(static_cast<const ui::TextField&>(object));
+      break;
+    case ui::DrawKind::Loader:
+      drawLoader(static_cast<const ui::Loader&>(object));
+      break;
+    default:
+      break;
+  }
 }
 
 void TreeRenderer::drawLook(const ui::LookData& look, float width, float height, ui::Color tint) {

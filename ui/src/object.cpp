@@ -20,12 +20,14 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 std::size_t Object::liveCount() { return gLive; }
 std::size_t Object::allocatedCount() { return gAllocated; }
 
-Object::Object() {
+Object::Object() : Object(DrawKind::Plain) {}
+
+Object::Object(DrawKind kind) : drawKind_(kind) {
   ++gLive;
   ++gAllocated;
 }
 
-Object::Object(NotCounted) : counted_(false) { ++gAllocated; }
+Object::Object(NotCounted, DrawKind kind) : counted_(false), drawKind_(kind) { ++gAllocated; }
 
 Object::~Object() {
   if (counted_ && !disposed_) --gLive;
@@ -119,7 +121,9 @@ void Object::setDraggable(bool draggable) {
 }
 
 void Object::setSortingOrder(int order) {
-  if (!disposed_) sortingOrder_ = order;
+  if (disposed_ || order == sortingOrder_) return;
+  sortingOrder_ = order;
+  if (parent_) parent_->forgetDisplayOrder();
 }
 
 Object* Object::container() const {

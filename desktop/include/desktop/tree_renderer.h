@@ -1,6 +1,7 @@
 // Draws a UI tree on a Canvas: every shown object bottom to top (sorting order,
 // then child order) with its transform, alpha and grayed state, and its look
-// primitives, graph shape, text, loader content or movie clip frame.
+// primitives, graph shape, text, loader content or movie clip frame. Children
+// of the top object below its opaque cover (ui::opaqueCover) are not drawn.
 #pragma once
 
 #include <filesystem>
@@ -34,7 +35,8 @@ class TreeRenderer {
   void drawInViewport(const ui::Object& top, const Transform& screen, const SDL_FRect& viewport);
 
  private:
-  void drawObject(const ui::Object& object);
+  // From `firstChild` on when it is one of the object's children.
+  void drawObject(const ui::Object& object, const ui::Object* firstChild = nullptr);
   void drawContent(const ui::Object& object);
   void drawLook(const ui::LookData& look, float width, float height, ui::Color tint);
   void drawPrimitive(const ui::Primitive& primitive, ui::Color tint);
