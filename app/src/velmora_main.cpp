@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
   try {
     // The session first: a second copy on the same data folder stops before it opens a window.
     app::GameSession session(*options, false);
-    auto window = desktop::Window::open({}, error);
+    desktop::WindowOptions windowOptions;
+    windowOptions.rendererProbe = VELMORA_GL_PROBE;
+    auto window = desktop::Window::open(windowOptions, error);
     if (!window) {
       std::fprintf(stderr, "velmora: %s\n", error.c_str());
       return 1;

@@ -4,15 +4,15 @@
 // minimized or hidden. Closes on the window's close button or Alt-F4.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "desktop/canvas.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/text_renderer.h"
-#include "desktop/tree_renderer.h"
 #include "desktop/viewport.h"
+#include "desktop/window_renderer.h"
 #include "ui/root.h"
 
 namespace desktop {
@@ -23,6 +23,8 @@ struct WindowOptions {
   int height = kDesignHeight;
   int framesPerSecond = 60;
   ui::Color background{0, 0, 0, 255};  // the bars around the design box
+  // The program that names the display's OpenGL renderer (see WindowRenderer); empty: SDL picks.
+  std::filesystem::path rendererProbe;
 };
 
 class Window {
@@ -46,6 +48,8 @@ class Window {
   bool isOpen() const { return open_; }
 
   SDL_Window* sdlWindow() const { return window_.get(); }
+  // SDL's name of the renderer the window draws with now.
+  std::string rendererName() const { return renderer_->name(); }
   // Design coordinates -> window pixels for the current window size.
   const Letterbox& letterbox() const { return letterbox_; }
   TextRenderer& textRenderer() { return text_; }
@@ -66,10 +70,8 @@ class Window {
   WindowOptions options_;
   SdlSubsystem video_;
   WindowPtr window_;
-  RendererPtr renderer_;
   TextRenderer text_;
-  std::unique_ptr<Canvas> canvas_;
-  std::unique_ptr<TreeRenderer> tree_;
+  std::unique_ptr<WindowRenderer> renderer_;
   Letterbox letterbox_;
   bool open_ = true;
   bool mouseDown_ = false;
