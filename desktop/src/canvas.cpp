@@ -18,12 +18,24 @@ std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
-std::string colorKey(ui::Color c) {
-  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-         std::to_string(c.a);
+// Whether no pixel of the picture lets what lies below show through.
+bool everyPixelOpaque(SDL_Surface* surface) {
+  if (surface->format->Amask == 0) return true;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
 }
 
 SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
+  if (t.axisAligned()) {
+    const SDL_FPoint p = t.apply(box.x, box.y), q = t.apply(box.x + box.w, box.y + box.h);
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+  }
   const SDL_FPoint corners[4] = {t.apply(box.x, box.y), t.apply(box.x + box.w, box.y),
                                  t.apply(box.x + box.w, box.y + box.h), t.apply(box.x, box.y + box.h)};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -140,26 +152,26 @@ void Canvas::shape(const Shape& shape) {
     return;
   }
   SDL_FPoint origin{0, 0};
-  const ShapeLook look = shapeLook(drawn, std::hypot(t.a, t.b), std::hypot(t.c, t.d), origin);
+  const float scaleX = t.axisAligned() ? std::fabs(t.a) : std::hypot(t.a, t.b);
+  const float scaleY = t.axisAligned() ? std::fabs(t.d) : std::hypot(t.c, t.d);
+  const ShapeLook look = shapeLook(drawn, scaleX, scaleY, origin);
   SDL_FRect area = look.area();
   area.x += origin.x;
   area.y += origin.y;
   if (!visible(area)) return;
   auto found = shapes_.find(look);
   if (found == shapes_.end()) {
-    CachedTexture entry;
-    if (SurfacePtr picture = rasterise(look)) {
-      entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.get()));
-      entry.width = picture->w;
-      entry.height = picture->h;
-      shapeBytes_ += bytesOf(entry.width, entry.height);
-    }
+    CachedTexture entry = keep(rasterise(look), false);
+    shapeBytes_ += bytesOf(entry.width, entry.height);
     found = shapes_.emplace(look, std::move(entry)).first;
   }
   found->second.lastFrame = frame_;
   if (found->second.texture) {
-    drawQuad(found->second.texture.get(), {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
-                                           static_cast<float>(found->second.height) / look.scaleY});
+    // The picture covers `area`, which was found visible above.
+    drawVisibleQuad(found->second.texture.get(),
+                    {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
+                     static_cast<float>(found->second.height) / look.scaleY},
+                    found->second.opaque);
   }
 }
 
@@ -182,11 +194,20 @@ void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
   if (recorded_ != nullptr) recorded_->push_back(quad);
 }
 
-void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box) {
+void Canvas::drawQuad(const CachedTexture& picture, const SDL_FRect& box) {
+  if (picture.texture) drawQuad(picture.texture.get(), box, picture.opaque);
+}
+
+void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
+  if (visible(box)) drawVisibleQuad(texture, box, opaque);
+}
+
+void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
   const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
-  if (tint.a == 0 || !visible(box)) return;
+  if (tint.a == 0) return;
   const Transform& t = state_.transform;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // An opaque picture at full alpha replaces the pixels below: no blending needed.
+  SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   DrawnQuad quad;
   quad.texture = texture;
   quad.alpha = tint.a;
@@ -223,7 +244,7 @@ void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box) {
 }
 
 void Canvas::texture(SDL_Texture* texture, const SDL_FRect& box) {
-  if (texture != nullptr) drawQuad(texture, box);
+  if (texture != nullptr) drawQuad(texture, box, false);
 }
 
 Canvas::CachedTexture* Canvas::find(const std::string& key) {
@@ -233,16 +254,17 @@ Canvas::CachedTexture* Canvas::find(const std::string& key) {
   return &found->second;
 }
 
-Canvas::CachedTexture* Canvas::store(const std::string& key, SurfacePtr surface) {
+Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed) {
   CachedTexture entry;
   entry.lastFrame = frame_;
-  if (surface && state_.grayed) surface = desaturated(surface.get());
+  if (surface && grayed) surface = desaturated(surface.get());
   if (surface) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     entry.width = surface->w;
     entry.height = surface->h;
+    entry.opaque = everyPixelOpaque(surface.get());
   }
-  return &textures_.insert_or_assign(key, std::move(entry)).first->second;
+  return entry;
 }
 
 void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect& box,
@@ -254,21 +276,32 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   // further outside the view it is not even rendered.
   const float reach = std::max({box.w, box.h, static_cast<float>(text.size()) * static_cast<float>(style.pixelSize)});
   if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return;
-  TextStyle pixels = style;
+  TextPixels pixels;
   pixels.pixelSize = std::max(1, static_cast<int>(std::lround(style.pixelSize * scale)));
-  pixels.lineSpacing = style.lineSpacing * scale;
+  pixels.color = style.color;
+  pixels.bold = style.bold;
+  pixels.italic = style.italic;
+  pixels.align = style.align;
+  pixels.lineSpacing = std::lround(style.lineSpacing * scale);
+  pixels.wrapPixels = wrap ? static_cast<int>(std::floor(box.w * scale)) + 1 : 0;
+  pixels.stroked = style.strokeColor.has_value();
+  pixels.strokeColor = style.strokeColor.value_or(ui::Color{0, 0, 0, 0});
   pixels.strokeWidth = static_cast<int>(std::lround(style.strokeWidth * scale));
-  const int wrapPixels = wrap ? static_cast<int>(std::floor(box.w * scale)) + 1 : 0;
-  std::string key = "t|";
-  key.append(text);
-  key += "|" + pixels.font + "|" + std::to_string(pixels.pixelSize) + "|" + colorKey(pixels.color) + "|" +
-         std::to_string(pixels.bold) + std::to_string(pixels.italic) +
-         std::to_string(static_cast<int>(pixels.align)) + "|" +
-         std::to_string(std::lround(pixels.lineSpacing)) + "|" + std::to_string(wrapPixels) + "|" +
-         (pixels.strokeColor ? colorKey(*pixels.strokeColor) : "-") + std::to_string(pixels.strokeWidth) +
-         "|" + std::to_string(state_.grayed);
-  CachedTexture* cached = find(key);
-  if (cached == nullptr) cached = store(key, text_.render(text, pixels, wrapPixels));
+  pixels.grayed = state_.grayed;
+  const TextLookView look{text, style.font, pixels};
+  auto found = texts_.find(look);
+  if (found == texts_.end()) {
+    TextStyle rendered = style;
+    rendered.pixelSize = pixels.pixelSize;
+    rendered.lineSpacing = style.lineSpacing * scale;
+    rendered.strokeWidth = pixels.strokeWidth;
+    found = texts_
+                .emplace(TextLook{std::string(text), style.font, pixels},
+                         keep(text_.render(text, rendered, pixels.wrapPixels), state_.grayed))
+                .first;
+  }
+  CachedTexture* cached = &found->second;
+  cached->lastFrame = frame_;
   if (!cached->texture) return;
   const float w = static_cast<float>(cached->width) / scale;
   const float h = static_cast<float>(cached->height) / scale;
@@ -287,7 +320,7 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
     x = local.x;
     y = local.y;
   }
-  drawQuad(cached->texture.get(), {x, y, w, h});
+  drawQuad(*cached, {x, y, w, h});
 }
 
 bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
@@ -303,9 +336,9 @@ bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
   CachedTexture* cached = find(key);
   if (cached == nullptr) {
     SurfacePtr copy(SDL_ConvertSurfaceFormat(loaded->second.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    cached = store(key, std::move(copy));
+    cached = &textures_.insert_or_assign(key, keep(std::move(copy), state_.grayed)).first->second;
   }
-  if (cached->texture) drawQuad(cached->texture.get(), box);
+  drawQuad(*cached, box);
   return true;
 }
 
@@ -315,6 +348,7 @@ void Canvas::endFrame() {
   if (frame_ % 60 != 0) return;
   const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
   std::erase_if(textures_, old);
+  std::erase_if(texts_, old);
   for (auto it = shapes_.begin(); it != shapes_.end();) {
     if (old(*it)) {
       shapeBytes_ -= bytesOf(it->second.width, it->second.height);

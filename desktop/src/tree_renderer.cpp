@@ -160,7 +160,7 @@ void TreeRenderer::drawGraph(const ui::Graph& graph) {
 
 void TreeRenderer::drawTextField(const ui::TextField& field) {
   const ui::TextData& format = field.format();
-  const std::string text = field.text();
+  const std::string& text = format.text;
   if (text.empty()) return;
   TextStyle style;
   style.font = field.fontName();

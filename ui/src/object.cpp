@@ -148,7 +148,11 @@ void Object::setHomeRoot(bool home) {
   if (!disposed_) homeRoot_ = home;
 }
 
-Group* Object::group() const { return extras_ ? extras_->group.lock().get() : nullptr; }
+Group* Object::group() const {
+  // Most objects belong to no group: no reference counting for them.
+  if (!extras_ || extras_->group.expired()) return nullptr;
+  return extras_->group.lock().get();
+}
 
 void Object::setGroup(const std::shared_ptr<Group>& group) {
   if (!disposed_) extras().group = group;
@@ -156,6 +160,7 @@ void Object::setGroup(const std::shared_ptr<Group>& group) {
 
 Affine Object::localTransform() const {
   const Point origin = topLeft();
+  if (rotation_ == 0 && scaleX_ == 1 && scaleY_ == 1) return {1, 0, 0, 1, origin.x, origin.y};
   const float px = pivotX_ * width_, py = pivotY_ * height_;
   const float radians = rotation_ * kDegreesToRadians;
   const float cs = std::cos(radians), sn = std::sin(radians);

@@ -59,6 +59,10 @@ bool paintsOpaquely(const Object& owner, const LookData& look, const Area& need)
 // Whether `object` paints all of `need` (in its container's coordinates) opaquely. Only an
 // object whose own box holds `need` counts, so the search stays among full-size views.
 bool paintsAll(const Object& object, const Area& need) {
+  // Too small to cover it whatever its transform: most objects go here, at the cost of two products.
+  if (object.width() * object.scaleX() < need.right - need.left ||
+      object.height() * object.scaleY() < need.bottom - need.top)
+    return false;
   if (object.isDisposed() || !object.isShown() || object.alpha() < 1) return false;
   const Affine m = object.localTransform();
   if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;

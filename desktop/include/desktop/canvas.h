@@ -17,6 +17,7 @@
 #include "desktop/sdl_handles.h"
 #include "desktop/shape_raster.h"
 #include "desktop/shapes.h"
+#include "desktop/text_look.h"
 #include "desktop/text_renderer.h"
 #include "desktop/transform.h"
 #include "ui/package_data.h"
@@ -96,27 +97,32 @@ class Canvas {
     TexturePtr texture;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // every pixel
     std::int64_t lastFrame = 0;
   };
 
   SDL_Color vertexColor(ui::Color color) const;
-  void drawQuad(SDL_Texture* texture, const SDL_FRect& box);
+  void drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
+  void drawQuad(const CachedTexture& picture, const SDL_FRect& box);
+  // drawQuad() of a box known to be visible.
+  void drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
   // An upright rect of one colour needs no picture: SDL fills it.
   void fillPlainRect(const SDL_FRect& box, ui::Color color);
   void applyClip();
   // Whether any of the local box lies inside the output and the clip.
   bool visible(const SDL_FRect& box) const;
   void evictShapesOverBudget();
-  // The cached texture for `key`, or null (then store() one).
+  // The kept picture of an image for `key`, or null.
   CachedTexture* find(const std::string& key);
-  // Keeps a texture of `surface` (desaturated when grayed); null surface: none.
-  CachedTexture* store(const std::string& key, SurfacePtr surface);
+  // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.
+  CachedTexture keep(SurfacePtr surface, bool grayed);
 
   SDL_Renderer* renderer_;
   TextRenderer& text_;
   State state_;
   std::vector<State> saved_;
-  std::unordered_map<std::string, CachedTexture> textures_;
+  std::unordered_map<std::string, CachedTexture> textures_;  // images
+  std::unordered_map<TextLook, CachedTexture, TextLookHash, TextLookEqual> texts_;
   std::unordered_map<ShapeLook, CachedTexture, ShapeLookHash> shapes_;
   std::size_t shapeBytes_ = 0;
   SDL_Rect output_{0, 0, 0, 0};
