@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     engine::Engine& engine = session.engine();
     // Without sound the device is not opened at all.
     auto sound = options->noSound ? decltype(openSound({})){} : openSound(options->assetsDir / "sounds");
+    const int sceneListener =
+        engine.addSceneLoadedListener([&window](const std::string&) { window->sceneLoaded(); });
     session.start();
     window->run(
         ui::Root::instance(),
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
           engine.tick();
         },
         [&] { return engine.nextWorkTime() - engine.clock().now(); });
+    engine.removeSceneLoadedListener(sceneListener);
     if (sound.valid()) sound.wait();
   } catch (const engine::FatalError& fatal) {
     std::fprintf(stderr, "velmora: %s\n", fatal.what());

@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/viewport.h"
 #include "engine/log.h"
 
 namespace desktop {
 namespace {
 
 constexpr std::int64_t kTextureLifetimeFrames = 120;
-// Shape pictures kept beyond the ones drawn in the current frame.
-constexpr std::size_t kShapeBudgetBytes = 12u << 20;
+// Shape pictures kept at the design size: what the three panels of the busiest room need (3.6 MB),
+// so that panning draws from kept pictures. Pictures drawn in the current frame are always kept.
+constexpr std::size_t kShapeBudgetBytes = 4u << 20;
 
 std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
@@ -344,7 +346,7 @@ bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
 
 void Canvas::endFrame() {
   ++frame_;
-  if (shapeBytes_ > kShapeBudgetBytes) evictShapesOverBudget();
+  if (shapeBytes_ > shapeBudget()) evictShapesOverBudget();
   if (frame_ % 60 != 0) return;
   const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
   std::erase_if(textures_, old);
@@ -359,6 +361,28 @@ void Canvas::endFrame() {
   }
 }
 
+std::size_t Canvas::shapeBudget() const {
+  // Pictures grow with the output: a room needs more at a larger scale.
+  const double outputArea = static_cast<double>(output_.w) * output_.h;
+  const double scale = std::max(1.0, outputArea / (static_cast<double>(kDesignWidth) * kDesignHeight));
+  return static_cast<std::size_t>(kShapeBudgetBytes * scale);
+}
+
+std::size_t Canvas::keptBytes() const {
+  std::size_t bytes = shapeBytes_;
+  for (const auto& entry : textures_) bytes += bytesOf(entry.second.width, entry.second.height);
+  for (const auto& entry : texts_) bytes += bytesOf(entry.second.width, entry.second.height);
+  return bytes;
+}
+
+void Canvas::forgetPictures() {
+  textures_.clear();
+  texts_.clear();
+  shapes_.clear();
+  shapeBytes_ = 0;
+  images_.clear();
+}
+
 void Canvas::evictShapesOverBudget() {
   std::vector<decltype(shapes_)::iterator> unused;
   for (auto it = shapes_.begin(); it != shapes_.end(); ++it) {
@@ -367,7 +391,7 @@ void Canvas::evictShapesOverBudget() {
   std::sort(unused.begin(), unused.end(),
             [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
   for (auto it : unused) {
-    if (shapeBytes_ <= kShapeBudgetBytes) break;
+    if (shapeBytes_ <= shapeBudget()) break;
     shapeBytes_ -= bytesOf(it->second.width, it->second.height);
     shapes_.erase(it);
   }

@@ -1,6 +1,7 @@
 #include "desktop/window.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +136,11 @@ void Window::draw(ui::Root& root) {
   renderer_->tree().drawInViewport(root, letterbox_.transform(), {0, 0, root.width(), root.height()});
   SDL_RenderPresent(renderer_->sdl());
   canvas.endFrame();
+}
+
+void Window::sceneLoaded() {
+  renderer_->canvas().forgetPictures();
+  malloc_trim(0);
 }
 
 void Window::waitForEvent(double seconds) {

@@ -121,6 +121,22 @@ TEST_F(CanvasTest, AnUprightPlainRectIsFilledWithoutAPicture) {
   EXPECT_NEAR(pixelAt(picture.get(), 19, 20).b, 0, 2);
 }
 
+TEST_F(CanvasTest, ShapePicturesNotDrawnNowStayWithinWhatARoomNeeds) {
+  constexpr std::size_t kRoom = 4u << 20;
+  std::size_t largest = 0;
+  for (std::uint8_t i = 0; i < 8; ++i) {
+    frame([&] {
+      canvas.transform(Transform::scaling(20, 20));  // pictures of about 2 MB each
+      canvas.shape(rounded(0, 0, ui::Color{i, 100, 100, 255}));
+    });
+    largest = std::max(largest, canvas.keptBytes());
+  }
+  EXPECT_LE(largest, kRoom + (2u << 20)) << "the room's worth and the picture of the frame";
+  EXPECT_GT(largest, kRoom / 2);
+  canvas.forgetPictures();
+  EXPECT_EQ(canvas.keptBytes(), 0u);
+}
+
 TEST_F(CanvasTest, ATextIsRenderedOncePerLook) {
   TextStyle style;
   style.pixelSize = 12;

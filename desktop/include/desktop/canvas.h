@@ -65,6 +65,10 @@ class Canvas {
   // Frees cached textures not drawn for a while, and the least recently drawn
   // shapes beyond a memory budget; call once per frame.
   void endFrame();
+  // Frees every kept picture: the next frame makes anew what it draws.
+  void forgetPictures();
+  // The memory the kept pictures of shapes, texts and images hold.
+  std::size_t keptBytes() const;
 
   // A quad as the canvas gave it to SDL: without a texture a rect `fill`ed
   // into `copy`; with one a copy into `copy` when `copied`, else the four
@@ -112,6 +116,8 @@ class Canvas {
   // Whether any of the local box lies inside the output and the clip.
   bool visible(const SDL_FRect& box) const;
   void evictShapesOverBudget();
+  // Bytes of shape pictures kept for the current output size.
+  std::size_t shapeBudget() const;
   // The kept picture of an image for `key`, or null.
   CachedTexture* find(const std::string& key);
   // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.

@@ -45,6 +45,11 @@ class Window {
   // One frame of run() without pacing; false once the window was asked to close.
   bool step(ui::Root& root, const std::function<void()>& frame);
   void close() { open_ = false; }
+  // After a scene load: the pictures of the scene left go, and the memory
+  // they and its objects held goes back to the system.
+  void sceneLoaded();
+  // The memory the pictures the window keeps for drawing hold.
+  std::size_t keptPictureBytes() { return renderer_->canvas().keptBytes(); }
   bool isOpen() const { return open_; }
 
   SDL_Window* sdlWindow() const { return window_.get(); }
