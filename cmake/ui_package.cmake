@@ -9,7 +9,8 @@
 # The package is also checked whole with package-stamps, whose stamps
 # (${CMAKE_BINARY_DIR}/package_stamps/<Package>.stamps) let the game read its
 # unchanged files item by item (ui::PackageStamps), from the items compiled
-# beside them (<Package>.items).
+# beside them (<Package>.items). The folder itself is a dependency: the stamps
+# hold its time, which any file added to it or removed from it changes.
 #
 # The list of generated files depends on which items are exported, so the JSON
 # files are read at configure time and every change to them re-runs CMake.
@@ -79,7 +80,7 @@ function(velmora_ui_package)
     OUTPUT ${checked} ${CMAKE_BINARY_DIR}/package_stamps/${package}.items
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package_stamps
     COMMAND package-stamps ${arg_PACKAGE_DIR} ${checked}
-    DEPENDS package-stamps ${json_files}
+    DEPENDS package-stamps ${json_files} ${arg_PACKAGE_DIR}
     COMMENT "Checking UI package ${package}"
     VERBATIM)
 

@@ -23,6 +23,20 @@ constexpr double kPanSettle = 0.6;   // seconds for a panel change to finish
 constexpr int kMaxPans = 4;
 constexpr int kMaxWaitSeconds = 86400;  // one day of virtual time
 
+enum class LineRead { Line, End, TooLong };
+
+// The next line of `in`, without its line break, in `line`; TooLong once it
+// holds Driver::kMaxLineLength bytes without ending, before reading more.
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == Driver::kMaxLineLength) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 // Plain decimal seconds ("3", "0.25", ".5") from 0 to kMaxWaitSeconds; no
 // sign, exponent, hexadecimal, infinity or trailing text.
 std::optional<double> parseSeconds(const std::string& text) {
@@ -95,7 +109,14 @@ void Driver::frames(int count) {
 int Driver::run(std::istream& script) {
   session_.start();
   std::string line;
-  while (!quit_ && std::getline(script, line)) {
+  std::size_t number = 0;
+  for (LineRead read; !quit_ && (read = readLine(script, line)) != LineRead::End;) {
+    ++number;
+    if (read == LineRead::TooLong) {
+      fail("line " + std::to_string(number) + " of the script is longer than " +
+           std::to_string(kMaxLineLength) + " bytes");
+      return 2;
+    }
     if (auto hash = line.find('#'); hash != std::string::npos && line.find_first_not_of(" \t") == hash) continue;
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     if (!execute(line)) return 1;

@@ -10,12 +10,14 @@ namespace app {
 
 namespace {
 
+// The steps of a selector; a run of "**" steps is one, as it matches the same.
 std::vector<std::string> splitSteps(const std::string& selector) {
   std::vector<std::string> steps;
   std::stringstream in(selector);
   std::string step;
   while (std::getline(in, step, '/')) {
-    if (!step.empty()) steps.push_back(step);
+    if (step.empty() || (step == "**" && !steps.empty() && steps.back() == "**")) continue;
+    steps.push_back(step);
   }
   return steps;
 }
@@ -39,7 +41,9 @@ std::vector<std::pair<std::shared_ptr<ui::Object>, int>> topmostFirst(const ui::
 // Depth-first matching of steps[i..] from `node`. The first match ends the
 // whole search, so a (node, step) pair met again has failed before and fails
 // again: each pair is searched once, and with "**" steps the work stays linear
-// in the size of the tree times the number of steps.
+// in the size of the tree times the number of steps. No two "**" steps follow
+// each other, so each other call goes one level down the tree at least: the
+// calls nest no deeper than twice the tree, however long the selector.
 class Matcher {
  public:
   explicit Matcher(const std::vector<std::string>& steps) : steps_(steps) {}

@@ -5,6 +5,7 @@
 #include "desktop/canvas.h"
 #include "desktop/tree_renderer.h"
 #include "desktop/viewport.h"
+#include "png_file.h"
 #include "ui/packages.h"
 #include "ui/text_field.h"
 
@@ -66,8 +67,9 @@ bool OffscreenRenderer::renderToPng(const ui::Object& root, const std::filesyste
   }
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  if (IMG_SavePNG(picture, path.string().c_str()) != 0) {
-    if (error != nullptr) *error = "cannot write " + path.string() + ": " + IMG_GetError();
+  std::string problem;
+  if (!savePngFile(picture, path, problem)) {
+    if (error != nullptr) *error = problem;
     return false;
   }
   return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/emoji_runs.h"
+#include "desktop/line_fitting.h"
 #include "desktop/utf8.h"
 #include "engine/log.h"
 
@@ -162,24 +163,32 @@ int TextRenderer::lineHeight(const TextStyle& style) {
 std::vector<TextRenderer::Line> TextRenderer::layout(std::string_view text, const TextStyle& style,
                                                      int wrapWidth) {
   std::vector<Line> lines;
+  // A text of one paragraph is short: its lines may be balanced.
+  const bool shortText = text.find('\n') == std::string_view::npos;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view paragraph = text.substr(start, end - start);
     if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-    Line line;
-    for (const std::string& unit : breakUnits(paragraph)) {
+    const std::vector<std::string> texts = breakUnits(paragraph);
+    std::vector<BreakUnit> units;
+    for (const std::string& unit : texts) {
       int width = 0;
       for (const TextRun& run : splitEmojiRuns(unit)) width += runWidth(run.text, run.emoji, style);
-      if (wrapWidth > 0 && !line.text.empty() && line.width + width > wrapWidth) {
-        lines.push_back(std::move(line));
-        line = Line{};
-      }
-      line.text += unit;
-      line.width += width;
+      units.push_back(breakUnit(unit, width));
     }
-    lines.push_back(std::move(line));
+    std::vector<std::size_t> starts{0};
+    if (wrapWidth > 0) starts = fitLines(units, wrapWidth, shortText);
+    starts.push_back(units.size());
+    for (std::size_t l = 0; l + 1 < starts.size(); ++l) {
+      Line line;
+      for (std::size_t i = starts[l]; i < starts[l + 1]; ++i) {
+        line.text += texts[i];
+        line.width += units[i].width;
+      }
+      lines.push_back(std::move(line));
+    }
     start = end + 1;
   }
   return lines;

@@ -158,10 +158,8 @@ void TreeRenderer::drawGraph(const ui::Graph& graph) {
   }
 }
 
-void TreeRenderer::drawTextField(const ui::TextField& field) {
+TextStyle textStyleOf(const ui::TextField& field) {
   const ui::TextData& format = field.format();
-  const std::string& text = format.text;
-  if (text.empty()) return;
   TextStyle style;
   style.font = field.fontName();
   style.pixelSize = std::max(1, static_cast<int>(std::lround(field.fontSize())));
@@ -172,7 +170,20 @@ void TreeRenderer::drawTextField(const ui::TextField& field) {
   style.align = format.align;
   style.strokeColor = format.strokeColor;
   style.strokeWidth = static_cast<int>(std::lround(format.strokeWidth));
-  const bool wrap = !format.singleLine && format.autoSize != ui::TextAutoSize::Both;
+  return style;
+}
+
+bool wraps(const ui::TextField& field) {
+  const ui::TextData& format = field.format();
+  return !format.singleLine && format.autoSize != ui::TextAutoSize::Both;
+}
+
+void TreeRenderer::drawTextField(const ui::TextField& field) {
+  const ui::TextData& format = field.format();
+  const std::string& text = format.text;
+  if (text.empty()) return;
+  TextStyle style = textStyleOf(field);
+  const bool wrap = wraps(field);
   const SDL_FRect box{0, 0, field.width(), field.height()};
   if (format.autoSize == ui::TextAutoSize::Shrink && box.w > 0 && box.h > 0) {
     style.pixelSize = shrunkSize(text, style, box.w, box.h, wrap);

@@ -1,9 +1,15 @@
 #include "engine/analytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/log.h"
+#include "engine/regular_file.h"
 
 namespace engine {
 
@@ -34,6 +40,24 @@ AnalyticsCall callOf(AnalyticsCall::Kind kind, const std::string& text = {}) {
 }
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Whether the file is empty or its last byte ends a line.
+bool endsALine(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || status.st_size == 0) return true;
+  char last = 0;
+  return ::pread(fd, &last, 1, status.st_size - 1) == 1 && last == '\n';
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -136,12 +160,10 @@ std::string JsonlAnalytics::toJson(const AnalyticsCall& call) {
 
 void JsonlAnalytics::record(const AnalyticsCall& call) {
   std::string line = toJson(call) + "\n";
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  if (out) {
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out.flush();
-  }
-  if (out) return;
+  const RegularFile out(file_, O_RDWR | O_APPEND | O_CREAT);
+  // A last line cut short (a full disk, a kill) is ended first.
+  if (out.isOpen() && !endsALine(out.fd())) line.insert(line.begin(), '\n');
+  if (out.isOpen() && writeAll(out.fd(), line)) return;
   if (!warned_) {
     warned_ = true;
     logWarning("analytics: cannot write " + file_.string() + "; analytics calls that fail to write are lost");

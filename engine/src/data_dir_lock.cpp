@@ -16,10 +16,8 @@ DataDirLock::DataDirLock(const std::filesystem::path& directory) {
   if (directory.empty()) return;
   std::error_code ignored;
   const std::string folder = std::filesystem::absolute(directory, ignored).string();
-  const std::string file = (directory / kLockFileName).string();
-  // flock() belongs to the open file, so the lock is not inherited by children and dies with the process.
-  int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder with an old lock file
+  // flock() belongs to the open folder, so the lock is not inherited by children and dies with the process.
+  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     logWarning("data folder " + folder + " cannot be locked: " + std::strerror(errno));
     return;

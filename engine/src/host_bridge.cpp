@@ -92,6 +92,7 @@ int HostBridge::setCallListener(std::function<void(const std::string& method)> l
 void HostBridge::notifyCall(const std::string& method) { callListener_.notify(method); }
 
 void SimulatedAndroidHost::call(const std::string& method) {
+  if (calls_.size() == kCallsKept) calls_.pop_front();
   calls_.push_back(method);
   notifyCall(method);
   for (const Rule& rule : rules_) {

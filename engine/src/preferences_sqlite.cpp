@@ -8,7 +8,6 @@
 #include <array>
 #include <cctype>
 #include <climits>
-#include <fstream>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -17,6 +16,7 @@
 
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "engine/regular_file.h"
 
 namespace engine {
 
@@ -46,27 +46,51 @@ constexpr std::array kSetup = {
 // A draft is a new file not yet renamed into place: a crash leaves nothing of
 // it that counts, so it is built without a journal and waits for the disk
 // once, whole, before the rename.
-enum class Durability { Normal, Draft };
+//
+// A fresh store is one this run made: until it has held a state worth a wait
+// for the disk, nothing waits. Its file stays as the draft left it (the log is
+// not checkpointed into it, not even on close), so a power cut can lose the
+// run's commits, as it can those since the last checkpoint of any store, but
+// cannot damage the file; and its log, new in this run, has no earlier frames
+// that a torn write could bring back, so the log needs no wait either. Once the
+// log has grown to where a store checkpoints, the store settles into normal
+// durability.
+enum class Durability { Normal, Draft, Fresh };
+
+// Frames of the log after which a store checkpoints (SQLite's default).
+constexpr int kCheckpointFrames = 1000;
 
 // The store is the file's only user (one copy of the game runs per data
 // folder), so it holds the file exclusively and keeps the log's index in
 // memory rather than in a shared "-shm" file; recovery after a kill reads the log.
 // The locking mode comes first: it must be set before anything reads the file.
 constexpr std::array kNormalSetup = {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA synchronous = NORMAL"};
+constexpr std::array kFreshSetup = {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA synchronous = OFF"};
 constexpr std::array kDraftSetup = {"PRAGMA synchronous = OFF", "PRAGMA journal_mode = OFF"};
 
 std::span<const char* const> setupFor(Durability durability) {
-  if (durability == Durability::Draft) return kDraftSetup;
+  switch (durability) {
+    case Durability::Draft: return kDraftSetup;
+    case Durability::Fresh: return kFreshSetup;
+    case Durability::Normal: break;
+  }
   return kNormalSetup;
 }
 
-enum class Statement { Find, SetInt, SetText, Has, Delete, DeleteAll, Begin, Commit, Rollback, Count };
+// The log hook of a fresh store: it only counts the log's frames.
+int countLogFrames(void* frames, sqlite3* /*db*/, const char* /*schema*/, int count) {
+  *static_cast<int*>(frames) = count;
+  return SQLITE_OK;
+}
+
+enum class Statement { Find, SetInt, SetText, Has, Any, Delete, DeleteAll, Begin, Commit, Rollback, Count };
 
 constexpr std::array<const char*, static_cast<int>(Statement::Count)> kStatements = {
     "SELECT kind, int_value, text_value FROM preferences WHERE key = ?1",
     "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, 'int', ?2, NULL)",
     "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, 'text', NULL, ?2)",
     "SELECT 1 FROM preferences WHERE key = ?1",
+    "SELECT 1 FROM preferences LIMIT 1",
     "DELETE FROM preferences WHERE key = ?1",
     "DELETE FROM preferences",
     "BEGIN IMMEDIATE",
@@ -160,6 +184,8 @@ struct SqliteWrite {
 struct SqliteConnection {
   sqlite3* db = nullptr;
   std::array<sqlite3_stmt*, static_cast<int>(Statement::Count)> statements{};
+  bool fresh = false;  // see Durability::Fresh
+  int logFrames = 0;   // of a fresh store, after its last commit
 
   SqliteConnection() = default;
   SqliteConnection(const SqliteConnection&) = delete;
@@ -199,8 +225,10 @@ struct SqliteConnection {
     for (const char* sql : setupFor(durability)) {
       if (OpenError error = run(db, sql); error.failed()) return error;
     }
+    // The whole check, not the quick one: a flipped bit in a key breaks only the order of the rows,
+    // and lookups would miss keys that are there. The store is small.
     std::vector<std::string> problems;
-    if (OpenError error = run(db, "PRAGMA quick_check", &problems); error.failed()) return error;
+    if (OpenError error = run(db, "PRAGMA integrity_check", &problems); error.failed()) return error;
     if (problems.empty()) return {Failure::Damaged, "integrity check failed"};
     // A row that breaks the table's rules is a damaged value, reported on its own.
     for (const std::string& problem : problems) {
@@ -210,6 +238,11 @@ struct SqliteConnection {
     }
     for (const char* sql : kSetup) {
       if (OpenError error = run(db, sql); error.failed()) return error;
+    }
+    if (durability == Durability::Fresh) {
+      fresh = true;
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      sqlite3_wal_hook(db, &countLogFrames, &logFrames);  // in place of the automatic checkpoints
     }
     for (std::size_t i = 0; i < statements.size(); ++i) {
       code = sqlite3_prepare_v3(db, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &statements[i], nullptr);
@@ -234,6 +267,17 @@ struct SqliteConnection {
     return write.step() == SQLITE_DONE;
   }
   bool exec(Statement which) const { return use(which).step() == SQLITE_DONE; }
+
+  // After each commit: a fresh store whose log has grown to a checkpoint's
+  // worth settles into normal durability, and checkpoints.
+  void committed() {
+    if (!fresh || logFrames < kCheckpointFrames) return;
+    fresh = false;
+    run(db, "PRAGMA synchronous = NORMAL");
+    sqlite3_wal_autocheckpoint(db, kCheckpointFrames);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
   void reportFailed(const char* what, const std::string& key) const {
     logError(std::string("preferences: could not ") + what + " '" + key + "': " + sqlite3_errmsg(db));
   }
@@ -301,24 +345,51 @@ bool present(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
-// Renames `file` to "<file>.damaged-<stamp>[-N]", its log and journal to the
-// new name plus their usual suffix (so they still pair up); the shared-memory
-// index only caches the log and is removed. Returns the new name.
-fs::path moveAside(const fs::path& file, std::time_t when, std::error_code& error) {
-  const std::string base = file.string() + ".damaged-" + timeStamp(when);
-  fs::path aside = base;
+// "<file>.<tag>-<stamp>", "-N" added while that name, its log or its journal is taken.
+fs::path freeNameBeside(const fs::path& file, const std::string& tag, std::time_t when) {
+  const std::string base = file.string() + "." + tag + "-" + timeStamp(when);
+  fs::path name = base;
   const auto taken = [](const fs::path& name) {
     return present(name) || present(withSuffix(name, "-wal")) || present(withSuffix(name, "-journal"));
   };
-  for (int n = 1; taken(aside); ++n) aside = base + "-" + std::to_string(n);
-  fs::rename(file, aside, error);
-  if (error) return {};
+  for (int n = 1; taken(name); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+// Puts `from` also at `to`: a second name for the same file, or a copy where
+// the file system has no links.
+bool placeAlso(const fs::path& from, const fs::path& to, std::error_code& error) {
+  fs::create_hard_link(from, to, error);
+  if (!error) return true;
+  if (!fs::copy_file(from, to, error)) return false;
+  syncPath(to, O_RDONLY);
+  return true;
+}
+
+// Moves `file` to "<file>.damaged-<stamp>[-N]", its log and journal to the new
+// name plus their usual suffix (so they still pair up); the shared-memory index
+// only caches the log and is removed. The log and journal are put there before
+// the file is moved and leave their old names after it, so that a move cut
+// short keeps them all in one place or the other. Returns the new name.
+fs::path moveAside(const fs::path& file, std::time_t when, std::error_code& error) {
+  const fs::path aside = freeNameBeside(file, "damaged", when);
   std::error_code ignored;
+  const auto removePlaced = [&] {
+    for (const char* suffix : {"-wal", "-journal"}) fs::remove(withSuffix(aside, suffix), ignored);
+  };
   for (const char* suffix : {"-wal", "-journal"}) {
-    if (present(withSuffix(file, suffix)))
-      fs::rename(withSuffix(file, suffix), withSuffix(aside, suffix), ignored);
+    if (present(withSuffix(file, suffix)) &&
+        !placeAlso(withSuffix(file, suffix), withSuffix(aside, suffix), error)) {
+      removePlaced();
+      return {};
+    }
   }
-  fs::remove(withSuffix(file, "-shm"), ignored);
+  fs::rename(file, aside, error);
+  if (error) {
+    removePlaced();
+    return {};
+  }
+  removeCompanions(file);
   syncFolderOf(file);
   return aside;
 }
@@ -335,29 +406,33 @@ OpenError openInto(Connection& connection, const fs::path& file, int flags,
 // SQLite may already have deleted or rewritten its journal and log by the time
 // it says so, and those are kept with the damaged file. SQLite would also take
 // an empty file for an empty database, which this store never leaves behind.
+// Anything but a regular file (a FIFO would block the reader for ever) is unusable.
 OpenError checkHeader(const fs::path& file) {
   constexpr std::string_view kMagic("SQLite format 3\0", 16);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {Failure::Unusable, "cannot be read"};
+  const RegularFile in(file, O_RDONLY);
+  if (in.error() == FileError::NotRegular) return {Failure::Unusable, "not a regular file"};
+  if (!in.isOpen()) return {Failure::Unusable, "cannot be read"};
   std::array<char, kMagic.size()> header{};
-  in.read(header.data(), header.size());
-  if (in.gcount() == 0) return {Failure::Damaged, "empty file"};
-  if (std::string_view(header.data(), static_cast<std::size_t>(in.gcount())) != kMagic) {
+  const ssize_t got = ::pread(in.fd(), header.data(), header.size(), 0);
+  if (got < 0) return {Failure::Unusable, "cannot be read"};
+  if (got == 0) return {Failure::Damaged, "empty file"};
+  if (std::string_view(header.data(), static_cast<std::size_t>(got)) != kMagic) {
     return {Failure::Damaged, "not a database"};
   }
   return {};
 }
 
-OpenError openExisting(Connection& connection, const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return {Failure::Unusable, "not a regular file"};
+OpenError openExisting(Connection& connection, const fs::path& file,
+                       Durability durability = Durability::Normal) {
   if (OpenError error = checkHeader(file); error.failed()) return error;
-  return openInto(connection, file, SQLITE_OPEN_READWRITE);
+  return openInto(connection, file, SQLITE_OPEN_READWRITE, durability);
 }
 
 // Builds the database under a temporary name and renames it into place, so a
-// crash at any moment leaves either no file or a complete one. Companions of a
-// missing file belong to no database and are removed first.
+// crash at any moment leaves either no file or a complete one; a power cut may
+// lose the rename, and with it only a store that held nothing yet. Companions
+// of a missing file belong to no database and are removed first. The store is
+// fresh (see Durability::Fresh).
 OpenError createFresh(Connection& connection, const fs::path& file) {
   const fs::path draft = withSuffix(file, ".new");
   std::error_code ec;
@@ -380,8 +455,7 @@ OpenError createFresh(Connection& connection, const fs::path& file) {
     fs::remove(draft, ec);
     return error;
   }
-  syncFolderOf(file);
-  OpenError error = openExisting(connection, file);
+  OpenError error = openExisting(connection, file, Durability::Fresh);
   if (error.failed()) error.failure = Failure::Unusable;
   return error;
 }
@@ -433,6 +507,35 @@ OpenError copyIntoMemory(Connection& memory, const fs::path& file) {
   return error;
 }
 
+// A log or index that a store which does not write its file added beside it
+// holds nothing, and is removed: made now, it would carry this run's
+// permissions and could keep a later run, which may write, from writing.
+void removeAddedCompanions(const fs::path& file, const SqlitePreferences::Companions& before) {
+  std::error_code ec;
+  const fs::path log = withSuffix(file, "-wal");
+  if (!before.log && present(log) && fs::file_size(log, ec) == 0) fs::remove(log, ec);
+  if (!before.index) fs::remove(withSuffix(file, "-shm"), ec);
+}
+
+// Writes what `source` holds into the new file `draft`, on disk when it
+// returns; empty, or why it could not.
+std::string writeCopy(sqlite3* source, const fs::path& draft) {
+  sqlite3* copy = nullptr;
+  int code = sqlite3_open_v2(draft.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // A draft counts only once it is renamed into place: no journal, and one wait for the disk at the end.
+  if (code == SQLITE_OK) code = sqlite3_exec(copy, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_exec(copy, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+  sqlite3_backup* backup = code == SQLITE_OK ? sqlite3_backup_init(copy, "main", source, "main") : nullptr;
+  if (backup != nullptr) {
+    code = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+  }
+  const std::string reason = code == SQLITE_DONE ? "" : sqlite3_errmsg(copy);
+  sqlite3_close(copy);
+  if (reason.empty()) syncPath(draft, O_RDONLY);
+  return reason;
+}
+
 bool isDanglingLink(const fs::path& file) {
   std::error_code ec;
   return fs::is_symlink(fs::symlink_status(file, ec)) && !fs::exists(file, ec);
@@ -441,7 +544,9 @@ bool isDanglingLink(const fs::path& file) {
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()> now)
-    : file_(std::move(file)) {
+    : file_(std::move(file)),
+      now_(now ? std::move(now) : [] { return std::time(nullptr); }),
+      companionsBefore_{present(withSuffix(file_, "-wal")), present(withSuffix(file_, "-shm"))} {
   std::error_code ec;
   const bool present = fs::exists(file_, ec);
   OpenError error;
@@ -456,7 +561,7 @@ SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()>
                  ", which does not exist; replaced the link with a fresh store");
     }
   } else if (error = openExisting(db_, file_); error.failure == Failure::Damaged) {
-    const fs::path aside = moveAside(file_, now ? now() : std::time(nullptr), ec);
+    const fs::path aside = moveAside(file_, now_(), ec);
     if (aside.empty()) {
       error = {Failure::Unusable,
                "damaged (" + error.reason + ") and cannot be moved aside: " + ec.message()};
@@ -475,6 +580,7 @@ SqlitePreferences::SqlitePreferences(fs::path file, std::function<std::time_t()>
       logError("preferences: cannot create an in-memory store either; nothing is kept");
     }
   }
+  if (!persistent_) removeAddedCompanions(file_, companionsBefore_);
   if (db_) db_->reportDamagedRows();
 }
 
@@ -493,6 +599,7 @@ void SqlitePreferences::moveIntoMemory(const std::string& reason, bool pending) 
   }
   db_ = std::move(memory);
   persistent_ = false;
+  removeAddedCompanions(file_, companionsBefore_);
   if (db_ && pending) {
     db_->exec(Statement::Begin);
     for (const SqliteWrite& change : pending_) db_->apply(change);
@@ -502,28 +609,40 @@ void SqlitePreferences::moveIntoMemory(const std::string& reason, bool pending) 
 
 void SqlitePreferences::write(const SqliteWrite& change) {
   if (!db_) return;
+  if (inTransaction() && !begun_) begin();
   bool made = db_->apply(change);
   if (!made && persistent_) {
     moveIntoMemory(sqlite3_errmsg(db_->db), inTransaction());
     made = db_ && db_->apply(change);
   }
   if (made && inTransaction()) pending_.push_back(change);
+  if (made && !inTransaction()) db_->committed();
   const bool saving = change.statement == Statement::SetInt || change.statement == Statement::SetText;
   if (!made && db_) db_->reportFailed(saving ? "save" : "delete", change.key);
 }
 
+// The file's transaction begins with the first write of the scope, so that
+// what runs before it (a copy of the store, say) sees no open write.
 void SqlitePreferences::beginTransaction() {
   pending_.clear();
+  begun_ = false;
+}
+
+void SqlitePreferences::begin() {
+  begun_ = true;
   if (db_ && !db_->exec(Statement::Begin) && persistent_) moveIntoMemory(sqlite3_errmsg(db_->db), true);
 }
 
 void SqlitePreferences::endTransaction(bool commit) {
-  if (db_ && !commit) db_->exec(Statement::Rollback);
-  if (db_ && commit && !db_->exec(Statement::Commit)) {
+  if (db_ && begun_ && !commit) db_->exec(Statement::Rollback);
+  if (db_ && begun_ && commit && !db_->exec(Statement::Commit)) {
     if (persistent_) moveIntoMemory(sqlite3_errmsg(db_->db), true);
     if (db_ && !db_->exec(Statement::Commit)) db_->reportFailed("save", "a group of keys");
+  } else if (db_ && begun_ && commit) {
+    db_->committed();
   }
   pending_.clear();
+  begun_ = false;
 }
 
 void SqlitePreferences::setInt(const std::string& key, int value) {
@@ -541,6 +660,29 @@ bool SqlitePreferences::hasKey(const std::string& key) {
 void SqlitePreferences::deleteKey(const std::string& key) { write({Statement::Delete, key, 0, {}}); }
 
 void SqlitePreferences::deleteAll() { write({Statement::DeleteAll, "every key", 0, {}}); }
+
+bool SqlitePreferences::empty() {
+  if (!db_) return true;
+  Use any = db_->use(Statement::Any);
+  return !db_->fetch(any, "any key");
+}
+
+std::optional<fs::path> SqlitePreferences::keepCopy(const std::string& tag) {
+  if (!db_ || !persistent_) return std::nullopt;
+  const fs::path copy = freeNameBeside(file_, tag, now_());
+  const fs::path draft = withSuffix(copy, ".new");
+  std::error_code ec;
+  std::string reason = writeCopy(db_->db, draft);
+  if (reason.empty()) fs::rename(draft, copy, ec);
+  if (reason.empty() && ec) reason = ec.message();
+  if (!reason.empty()) {
+    fs::remove(draft, ec);
+    logError("preferences: cannot keep a copy of " + file_.string() + " as " + copy.string() + ": " + reason);
+    return std::nullopt;
+  }
+  syncFolderOf(copy);
+  return copy;
+}
 
 std::optional<int> SqlitePreferences::findInt(const std::string& key) {
   if (!db_) return std::nullopt;

@@ -20,6 +20,10 @@ void PreferencesStore::setUnsavedListener(std::function<void(const std::string& 
   if (unsavedListener_ && !unsavedReason_.empty()) unsavedListener_(unsavedReason_);
 }
 
+std::optional<std::filesystem::path> PreferencesStore::keepCopy(const std::string& /*tag*/) {
+  return std::nullopt;
+}
+
 void PreferencesStore::warnOnce(const std::string& message) {
   if (warned_.insert(message).second) logWarning(message);
 }

@@ -1,11 +1,10 @@
 #include "engine/resources.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/fatal_error.h"
+#include "engine/regular_file.h"
 
 namespace engine {
 
@@ -19,16 +18,10 @@ bool isSafeName(const std::string& name) {
 }  // namespace
 
 std::string readTextFile(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) throw FatalError("missing file: " + file.string());
-  if (!std::filesystem::is_regular_file(file, error)) {
-    throw FatalError("not a regular file: " + file.string());
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FatalError("cannot open file: " + file.string());
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw FatalError("cannot read file: " + file.string());
-  return text;
+  FileError error = FileError::None;
+  std::optional<std::string> text = readRegularFile(file, &error);
+  if (!text) throw FatalError(std::string(describe(error)) + ": " + file.string());
+  return std::move(*text);
 }
 
 Resources::Resources(std::filesystem::path directory) : directory_(std::move(directory)) {}

@@ -1,5 +1,7 @@
 // LevelController: the backpack: pick-up, drag start, hover, drop and return.
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "UIVelmora/UI_UILevel.h"
 #include "levels/const_value_manager.h"
@@ -24,6 +26,25 @@ void setTopLeft(ui::Object& object, ui::Point topLeft) {
   object.setPosition(at.x, at.y);
 }
 
+// The selected page of each page selector of `object`, in index order.
+std::vector<int> pagesOf(const ui::Object& object) {
+  std::vector<int> pages;
+  if (const auto* component = dynamic_cast<const ui::Component*>(&object)) {
+    for (int i = 0; i < component->numControllers(); ++i) {
+      pages.push_back(component->getControllerAt(i)->selectedIndex());
+    }
+  }
+  return pages;
+}
+
+// Selects `pages` (as pagesOf gives them) on `object` at once, without tweens.
+void showPages(ui::Object& object, const std::vector<int>& pages) {
+  auto* component = dynamic_cast<ui::Component*>(&object);
+  if (!component) return;
+  const int count = std::min(component->numControllers(), static_cast<int>(pages.size()));
+  for (int i = 0; i < count; ++i) component->getControllerAt(i)->setSelectedIndex(pages[i], false);
+}
+
 // The first object from `from` up that listens for "onDrop".
 std::shared_ptr<ui::Object> dropTargetFrom(ui::Object* from) {
   for (ui::Object* o = from; o; o = o->container()) {
@@ -34,9 +55,23 @@ std::shared_ptr<ui::Object> dropTargetFrom(ui::Object* from) {
 
 }  // namespace
 
-std::shared_ptr<ui::Object> LevelController::addEntry(const std::string& package, const std::string& item,
-                                                      const std::string& name) {
-  auto entry = ui::Packages::createObject(package, item);
+LevelController::CopyOf LevelController::copyOf(const ui::Object& object) {
+  return {packageOf(object), object.itemName(), pagesOf(object)};
+}
+
+LevelController::CopyOf LevelController::copyOfHeldItem() {
+  const ConstValueManager& held = ConstValueManager::inst();
+  return {packageOf(*held.clickItem2Data), held.clickItem2DataTypeString, pagesOf(*held.clickItem2Data)};
+}
+
+std::shared_ptr<ui::Object> LevelController::createCopy(const CopyOf& copy) {
+  auto object = ui::Packages::createObject(copy.package, copy.item);
+  if (object) showPages(*object, copy.pages);
+  return object;
+}
+
+std::shared_ptr<ui::Object> LevelController::addEntry(const CopyOf& copy, const std::string& name) {
+  auto entry = createCopy(copy);
   if (!entry) return nullptr;
   entry->setName(name);
   entry->setDraggable(true);
@@ -52,9 +87,8 @@ std::shared_ptr<ui::Object> LevelController::addEntry(const std::string& package
   return entry;
 }
 
-std::shared_ptr<ui::Object> LevelController::addIcon(const std::string& package, const std::string& item,
-                                                     ui::Point at, bool centred) {
-  auto icon = ui::Packages::createObject(package, item);
+std::shared_ptr<ui::Object> LevelController::addIcon(const CopyOf& copy, ui::Point at, bool centred) {
+  auto icon = createCopy(copy);
   if (!icon) return nullptr;
   icon->setSortingOrder(kTopmost);
   ui::Root::instance().addChild(icon);
@@ -92,10 +126,10 @@ void LevelController::onClickedCanPickedUp(ui::EventContext& event) {
   }
   Log::Info("onClicked" + prop->name());
   if (soundController::instance) soundController::instance->PlayingSound("itemClicked");
-  const std::string package = packageOf(*prop);
-  auto entry = addEntry(package, prop->itemName(), prop->name());
+  const CopyOf copy = copyOf(*prop);
+  auto entry = addEntry(copy, prop->name());
   const ui::Point from = prop->parent() ? prop->parent()->localToRoot(prop->topLeft()) : prop->topLeft();
-  flyToEntry(addIcon(package, prop->itemName(), from, false), entry, {});
+  flyToEntry(addIcon(copy, from, false), entry, {});
   attachAgentHandlers();
   prop->dispose();
 }
@@ -114,7 +148,9 @@ void LevelController::onEntryDragStart(ui::EventContext& event, float scaleX, fl
   DragAndDropManager& manager = DragAndDropManager::inst();
   attachAgentHandlers();
   manager.StartDrag(entry, entry->itemURL(), std::any(entry), event.touchId);
-  manager.dragAgent()->setScale(1 / scaleX, 1 / scaleY);
+  const auto& agent = manager.dragAgent();
+  if (agent->content()) showPages(*agent->content(), pagesOf(*entry));
+  agent->setScale(1 / scaleX, 1 / scaleY);
   m_UI->m_BackPack->removeChild(*entry);
   ConstValueManager& held = ConstValueManager::inst();
   held.clickItem2Data = entry;
@@ -159,15 +195,15 @@ void LevelController::onAgentDragEnd(ui::EventContext& event) {
 
 void LevelController::createAReturnObj(ui::EventContext& event) {
   auto agent = event.sender;
-  ConstValueManager& held = ConstValueManager::inst();
+  const ConstValueManager& held = ConstValueManager::inst();
   if (!agent || !held.clickItem2Data) return;
-  const std::string package = packageOf(*held.clickItem2Data);
+  const CopyOf copy = copyOfHeldItem();
   // The agent is a child of the root, its position its centre.
-  auto icon = addIcon(package, held.clickItem2DataTypeString, {agent->x(), agent->y()}, true);
-  returnHeldItem(icon, package, held.clickItem2DataTypeString, held.clickItem2DataNameString);
+  auto icon = addIcon(copy, {agent->x(), agent->y()}, true);
+  returnHeldItem(icon, copy, held.clickItem2DataNameString);
 }
 
-void LevelController::returnHeldItem(const std::shared_ptr<ui::Object>& icon, const std::string& package,
-                                     const std::string& item, const std::string& name) {
-  flyToEntry(icon, addEntry(package, item, name), [this] { bDragEndFlag = false; });
+void LevelController::returnHeldItem(const std::shared_ptr<ui::Object>& icon, const CopyOf& copy,
+                                     const std::string& name) {
+  flyToEntry(icon, addEntry(copy, name), [this] { bDragEndFlag = false; });
 }

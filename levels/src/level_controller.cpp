@@ -13,6 +13,9 @@
 void LevelController::awake() {
   ui::Packages::requirePackage("UIVelmora");
   UIVelmora::UIVelmoraBinder::BindAll();
+  GameController::onDialogShown = [alive = aliveToken(), this](const std::shared_ptr<ui::Object>& dialog) {
+    if (!alive.expired()) keepShellDialog(dialog);
+  };
 }
 
 void LevelController::binglevel(const std::shared_ptr<ui::Component>& view,

@@ -24,6 +24,15 @@ void LevelController::placeLevelDialog(const std::shared_ptr<ui::Component>& dia
   levelObjects_.push_back(dialog);
 }
 
+void LevelController::keepShellDialog(const std::shared_ptr<ui::Object>& dialog) {
+  // One that comes up once the way out has run (a hint text due a frame later) goes at once.
+  if (leaving_) {
+    closeDialog(dialog);
+  } else {
+    levelObjects_.push_back(dialog);
+  }
+}
+
 void LevelController::onClick(const std::shared_ptr<ui::Object>& button, std::function<void()> action) {
   if (button) button->onClick([task = guarded(std::move(action))](ui::EventContext&) { task(); });
 }

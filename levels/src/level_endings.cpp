@@ -10,6 +10,7 @@
 #include "shell/game_controller.h"
 #include "shell/host_bridges.h"
 #include "shell/log.h"
+#include "shell/prefs.h"
 #include "shell/records.h"
 #include "shell/screens/ui_interface.h"
 #include "shell/sound_controller.h"
@@ -82,6 +83,7 @@ void LevelController::GameWinCallback() {
   showEndingRecord(key, dialog->m_imgWinContent, dialog->m_txtWinContent);
   DataController& data = *DataController::inst;
   dialog->m_imgIsNew->setVisible(!data.getAchievementsState(key));
+  Prefs::Transaction wholeRecord;
   data.setAchievementsState(key, 1);
   data.setAchievementsIsNew(key, 1);
   data.LevelPassed();
@@ -121,6 +123,7 @@ void LevelController::GameOverCallback() {
   DataController& data = *DataController::inst;
   const bool reached = data.getAchievementsState(key);
   dialog->m_imgIsNew->setVisible(!reached);
+  Prefs::Transaction wholeRecord;
   if (!reached) data.setAchievementsState(key, 1);
   data.setAchievementsIsNew(key, -1);
 }

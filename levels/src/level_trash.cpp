@@ -24,10 +24,9 @@ void LevelController::onDropOnComTrash(const std::string& arg1, const std::strin
   playStoryIndex();
   ConstValueManager& held = ConstValueManager::inst();
   if (!held.clickItem2Data || !GameController::inst) return;
-  const std::string package = packageOf(*held.clickItem2Data);
-  const std::string item = held.clickItem2DataTypeString;
+  const CopyOf copy = copyOfHeldItem();
   const std::string name = held.clickItem2DataNameString;
-  auto icon = addIcon(package, item, ui::Root::instance().touchPosition(), true);
+  auto icon = addIcon(copy, ui::Root::instance().touchPosition(), true);
   Log::Info(arg1 + " " + arg2);
   std::weak_ptr<ui::Object> weakIcon = icon;
   GameController::inst->showYNMessage2(
@@ -35,6 +34,5 @@ void LevelController::onDropOnComTrash(const std::string& arg1, const std::strin
       [weakIcon] {
         if (auto i = weakIcon.lock()) i->dispose();
       },
-      guarded(
-          [this, weakIcon, package, item, name] { returnHeldItem(weakIcon.lock(), package, item, name); }));
+      guarded([this, weakIcon, copy, name] { returnHeldItem(weakIcon.lock(), copy, name); }));
 }

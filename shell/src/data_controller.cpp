@@ -9,6 +9,7 @@
 #include "engine/resources.h"
 #include "shell/app_enter_scene_controller.h"
 #include "shell/game_controller.h"
+#include "shell/log.h"
 #include "shell/prefs.h"
 #include "shell/records.h"
 #include "shell/saved_dictionary.h"
@@ -19,7 +20,9 @@
 namespace {
 
 const SavedDictionary& levelStates() {
-  static const SavedDictionary d("LevelsState", &DataController::firstRunLevelStates);
+  // Empty, every level would be locked.
+  static const SavedDictionary d("LevelsState", &DataController::firstRunLevelStates,
+                                 SavedDictionary::Empty::IsDamage);
   return d;
 }
 const SavedDictionary& achievementStates() {
@@ -65,8 +68,24 @@ void DataController::onDestroy() { releasePersistentInstance(inst, *this); }
 void DataController::InitGame(bool bFlag) {
   // Kept for rebuilding an unreadable level dictionary after the entry scene is gone.
   allLevelsMode = AppEnterSceneController::instance && AppEnterSceneController::instance->openAllLevels;
-  if (!bFlag || !Prefs::hasKey("InitState") || !Prefs::hasKey("IsXunZhangGet")) writeFirstRunState();
+  const char* reset = !Prefs::hasKey("InitState")       ? "\"InitState\" is missing"
+                      : !bFlag                          ? "\"InitState\" is not true"
+                      : !Prefs::hasKey("IsXunZhangGet") ? "\"IsXunZhangGet\" is missing"
+                                                        : nullptr;
+  if (reset != nullptr) {
+    keepProgressBeforeReset(reset);
+    writeFirstRunState();
+  }
   updateTimeAsync();
+}
+
+void DataController::keepProgressBeforeReset(const std::string& cause) {
+  if (Prefs::empty()) return;  // a first run, or a wipe: nothing to keep
+  const std::string copy = Prefs::keepCopy("before-reset");
+  Log::Warning("saved " + cause +
+               (copy.empty()
+                    ? "; wrote the first-run state over the saved progress"
+                    : "; kept the saved progress as " + copy + " and wrote the first-run state over it"));
 }
 
 engine::OrderedJson DataController::firstRunLevelStates() {

@@ -1,5 +1,7 @@
 #include "shell/game_controller.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "shell/decimal_text.h"
@@ -9,9 +11,13 @@
 
 void GameController::awake() {
   if (!claimPersistentInstance(inst, *this)) return;
-  LevelScenesJson = loadLevelScenesTable(engine().resources());
-  AchievementsJson = loadAchievementsTable(engine().resources());
-  mLevelScenesList = parseLevelScenes(LevelScenesJson);
+  // Each table read once: the check reads the records as well.
+  LevelScenesJson = loadLevelScenesTable(
+      engine().resources(), [&engine = engine()](const std::string& scene) { return engine.hasScene(scene); },
+      &mLevelScenesList);
+  std::vector<Achievements> achievements;
+  AchievementsJson = loadAchievementsTable(engine().resources(), &achievements);
+  UIVelmora::rememberAchievements(AchievementsJson, std::move(achievements));
   UIVelmora::achievementsTableSource = [] { return inst ? inst->AchievementsJson : std::string(); };
 }
 

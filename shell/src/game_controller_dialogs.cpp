@@ -22,7 +22,11 @@
 
 namespace {
 
-
+// Places a dialog of the shell and tells onDialogShown of it.
+void placeShellDialog(const std::shared_ptr<ui::Component>& dialog) {
+  placeDialog(dialog);
+  if (GameController::onDialogShown) GameController::onDialogShown(dialog);
+}
 
 std::string localValue(const std::string& key) {
   return DataController::inst ? DataController::inst->getLocalValue(key) : std::string();
@@ -33,7 +37,7 @@ void openConfirm(const std::string& keyTitle, const std::string& keyMsg, std::fu
                  std::function<void()> onNo) {
   auto dialog = Dialog::CreateInstance();
   if (!dialog) return;
-  placeDialog(dialog);
+  placeShellDialog(dialog);
   dialog->m_lblTitle->setText(localValue(keyTitle));
   dialog->m_lblContent->setText(localValue(keyMsg));
   auto bind = [weakDialog = weakRef(dialog)](std::function<void()> action) {
@@ -58,7 +62,7 @@ void storeRewardTime() {
 void GameController::showMessage(const std::string& keyTitle, const std::string& keyMsg) {
   auto dialog = UIVelmora::UI_UIYes::CreateInstance();
   if (!dialog) return;
-  placeDialog(dialog);
+  placeShellDialog(dialog);
   dialog->m_lblTitle->setText(localValue(keyTitle));
   dialog->m_lblContent->setText(localValue(keyMsg));
   closeOnClick(dialog->m_btnClose, dialog);
@@ -79,6 +83,9 @@ void GameController::showTips(int c_num) {
   DataController& data = *DataController::inst;
   const int progress = data.getLevelTipsState(levelKey);
   if (c_num == 3) {
+    // The level skipped to stays open, as a clear would leave it.
+    const std::optional<int> next = nextLevel();
+    if (next && data.getLevelState(*next) == 0) data.setLevelState(*next, 1);
     ChangeSceneToNextLevel();
     if (progress == 2) data.setLevelTipsState(levelKey, 3);
     return;
@@ -87,7 +94,7 @@ void GameController::showTips(int c_num) {
   if (c_num == 2 && progress == 1) data.setLevelTipsState(levelKey, 2);
   auto dialog = UIVelmora::UI_UIYes::CreateInstance();
   if (!dialog) return;
-  placeDialog(dialog);
+  placeShellDialog(dialog);
   dialog->m_lblContent->setText(data.getLevelTip(lowerCase(levelKey), c_num));
   closeOnClick(dialog->m_btnClose, dialog);
 }
@@ -96,7 +103,7 @@ void GameController::ShowTiLINotEnough() {
   auto dialog = UIVelmora::UI_UITiLi::CreateInstance();
   if (!dialog) return;
   dialog->setName("m_UI_UITiLi");
-  placeDialog(dialog);
+  placeShellDialog(dialog);
   closeOnClick(dialog->m_btnNo, dialog);
   dialog->m_btnYes->onClick([weakDialog = weakRef(dialog)](ui::EventContext&) {
     closeDialog(weakDialog.lock());
@@ -109,7 +116,7 @@ void GameController::ShowNewDayReward() {
   auto dialog = UIVelmora::UI_UITiLiNewDay::CreateInstance();
   if (!dialog) return;
   dialog->setName("m_UI_UITiLiNewDay");
-  placeDialog(dialog);
+  placeShellDialog(dialog);
   dialog->m_btnNo->onClick([weakDialog = weakRef(dialog)](ui::EventContext&) {
     closeDialog(weakDialog.lock());
     inst->isTiliReward3 = true;

@@ -62,9 +62,15 @@ void GameController::ChangeSceneToNextLevel() {
     callLater(kComingSoonDelay, [] {
       if (inst) inst->showMessage("notice", "Chapter2IsComingSoon");
     });
-  } else if (current <= 39) {
-    ChangeSceneToLevel(std::to_string(current + 1));
+  } else if (const std::optional<int> next = nextLevel()) {
+    ChangeSceneToLevel(std::to_string(*next));
   }
+}
+
+std::optional<int> GameController::nextLevel() const {
+  const int current = getCurrentLevelIndex();
+  if (current == 20 || current > 39) return std::nullopt;
+  return current + 1;
 }
 
 void GameController::ChangeSceneToReplayLevel() { ChangeSceneToLevel(std::to_string(getCurrentLevelIndex())); }

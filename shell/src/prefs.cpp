@@ -51,6 +51,13 @@ bool Prefs::hasKey(const std::string& key) { return store().hasKey(key); }
 
 void Prefs::deleteAll() { store().deleteAll(); }
 
+bool Prefs::empty() { return store().empty(); }
+
+std::string Prefs::keepCopy(const std::string& tag) {
+  const auto copy = store().keepCopy(tag);
+  return copy ? copy->string() : std::string();
+}
+
 void Prefs::reportDamage(const std::string& message) { store().warnOnce(message); }
 
 Prefs::Transaction::Transaction() : scope_(store()) {}

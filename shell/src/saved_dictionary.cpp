@@ -42,15 +42,25 @@ std::string freeBackupKey(const std::string& key) {
 
 }  // namespace
 
-SavedDictionary::SavedDictionary(std::string key, Rebuild rebuild)
-    : key_(std::move(key)), rebuild_(std::move(rebuild)) {}
+SavedDictionary::SavedDictionary(std::string key, Rebuild rebuild, Empty empty)
+    : key_(std::move(key)), rebuild_(std::move(rebuild)), empty_(empty) {}
 
 engine::OrderedJson SavedDictionary::read() const { return current(); }
 
 const engine::OrderedJson& SavedDictionary::current() const {
-  std::string text = store().getString(key_, "");
+  std::optional<std::string> stored = store().findString(key_);
+  if (!stored) {
+    if (const std::optional<int> number = store().findInt(key_)) {
+      return mend("holds a number where a text belongs",
+                  [number](const std::string& backupKey) { store().setInt(backupKey, *number); });
+    }
+    if (empty_ == Empty::IsDamage) return mend("is missing", nullptr);
+    stored.emplace();
+  }
+  std::string& text = *stored;
   if (remembered_ && text == text_) return dictionary_;
   if (text.empty()) {
+    if (empty_ == Empty::IsDamage) return mend("is empty", nullptr);
     remember(std::move(text), engine::OrderedJson::object());
     return dictionary_;
   }
@@ -60,12 +70,20 @@ const engine::OrderedJson& SavedDictionary::current() const {
     remember(std::move(text), std::move(*parsed));
     return dictionary_;
   }
+  return mend("could not be read",
+              [&text](const std::string& backupKey) { store().setString(backupKey, text); });
+}
 
+const engine::OrderedJson& SavedDictionary::mend(
+    const std::string& problem, const std::function<void(const std::string& key)>& keep) const {
   Prefs::Transaction keptAndRebuilt;
-  const std::string backupKey = freeBackupKey(key_);
-  store().setString(backupKey, text);
-  Log::Warning("saved \"" + key_ + "\" could not be read; kept it as \"" + backupKey +
-               "\" and rebuilt it from the first-run values");
+  std::string said = "saved \"" + key_ + "\" " + problem + "; ";
+  if (keep) {
+    const std::string backupKey = freeBackupKey(key_);
+    keep(backupKey);
+    said += "kept it as \"" + backupKey + "\" and ";
+  }
+  Log::Warning(said + "rebuilt it from the first-run values");
   write(rebuild_ ? rebuild_() : engine::OrderedJson::object());
   return dictionary_;
 }

@@ -3,6 +3,7 @@
 // loader rejects it at start-up or an item does not match its class when it is
 // created.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -45,6 +46,12 @@ Json& childNamed(Json& item, const std::string& name) {
   throw std::runtime_error("no child " + name);
 }
 
+// Puts a FIFO in the place of `file`: opening it for reading would wait for a writer for ever.
+void replaceByFifo(const fs::path& file) {
+  fs::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
+}
+
 std::string nestedList(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 struct BadAssets {
@@ -78,6 +85,10 @@ const std::vector<BadAssets>& badAssets() {
        },
        kPackage / "UIWin.json",
        {"not valid JSON"}},
+      {"item file is a FIFO",
+       [](const fs::path& a) { replaceByFifo(a / kPackage / "UILogo.json"); },
+       kPackage / "UILogo.json",
+       {"not a regular file"}},
       {"package.json missing",
        [](const fs::path& a) { fs::remove(a / kPackage / "package.json"); },
        kPackage / "package.json",
@@ -135,6 +146,10 @@ const std::vector<BadAssets>& badAssets() {
        [](const fs::path& a) { fs::remove(a / "resources" / "LevelScenes.json"); },
        fs::path("resources") / "LevelScenes.json",
        {}},
+      {"text table is a FIFO",
+       [](const fs::path& a) { replaceByFifo(a / "resources" / "Achievements.json"); },
+       fs::path("resources") / "Achievements.json",
+       {"not a regular file"}},
       {"settings nested 100000 deep",
        [](const fs::path& a) {
          writeFile(a / "settings.json", "{\"analytics\": " + nestedList(100000) + "}");

@@ -148,6 +148,15 @@ class ChildProcess {
   bool finished_ = false;
 };
 
+// In the child: the preloaded library that kills it just before its write
+// call `at` (0: counts them into the file `count`).
+inline void killAtWrite(long at, const std::filesystem::path& count = {}) {
+  setenv("LD_PRELOAD", VELMORA_KILL_AT_WRITE, 1);
+  setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+  setenv("VELMORA_KILL_AT_WRITE", std::to_string(at).c_str(), 1);
+  if (!count.empty()) setenv("VELMORA_WRITE_COUNT", count.c_str(), 1);
+}
+
 // The path of a built program of the game.
 inline std::string programPath(const char* name) { return std::string(VELMORA_PROGRAM_DIR) + "/" + name; }
 

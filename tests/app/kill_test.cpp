@@ -38,6 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using testing_support::ChildProcess;
+using testing_support::killAtWrite;
 using Values = RecordingStore::Values;
 
 constexpr const char* kStart = "2027-01-01 10:00:00";
@@ -165,14 +166,6 @@ struct Timing {
   std::vector<KillWindow> commits;  // around each commit
   long writes = 0;                  // calls that change a file
 };
-
-// In the child: the preloaded library that kills at write call `at` (0: counts them into `count`).
-void killAtWrite(long at, const fs::path& count = {}) {
-  setenv("LD_PRELOAD", VELMORA_KILL_AT_WRITE, 1);
-  setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
-  setenv("VELMORA_KILL_AT_WRITE", std::to_string(at).c_str(), 1);
-  if (!count.empty()) setenv("VELMORA_WRITE_COUNT", count.c_str(), 1);
-}
 
 // One scenario as the trials play it.
 struct ScenarioRun {

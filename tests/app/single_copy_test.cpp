@@ -1,6 +1,7 @@
 // One game per data folder, with the real programs as separate processes: a
-// second window or driver is refused while the first runs, and a killed first
-// copy leaves nothing behind that keeps the next one out.
+// second window or driver is refused while the first runs, also when a lock
+// file was deleted, and a killed first copy leaves nothing behind that keeps
+// the next one out.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,6 +53,7 @@ TEST_F(SingleCopy, ASecondCopyIsRefusedWhileTheFirstRunsAndAKilledOneFreesTheFol
   auto first = start(waitingDriver());
   ASSERT_TRUE(first->started());
   ASSERT_TRUE(first->readUntil("scene: AppEnter")) << first->output();
+  std::filesystem::remove(data_.path() / "velmora.lock");  // what a lock on a file in the folder would lose
 
   for (const Run& run : {shortDriver(), window()}) {
     const auto second = runToEnd(run);

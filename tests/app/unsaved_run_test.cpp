@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -54,6 +55,19 @@ TEST_F(UnsavedRun, ADataFolderThatIsAFileIsNamedOnceAndTheGamePlaysInMemory) {
   EXPECT_NE(output.find("3.000 pref: TiLiNum = 50\n"), std::string::npos) << output;
   EXPECT_NE(output.find(" pref: TiLiNum = 45\n"), std::string::npos) << output;
   EXPECT_EQ(testing_support::readBytes(folder), "not a folder");
+}
+
+TEST_F(UnsavedRun, AStoreThatIsAFifoIsNamedOnceAndTheGamePlaysInMemory) {
+  const fs::path folder = dir_.path() / "data";
+  fs::create_directories(folder);
+  const fs::path file = folder / engine::kPreferencesFileName;
+  ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+  const std::string output = drive(folder);
+  EXPECT_EQ(count(output, "progress cannot be saved"), 1) << output;
+  EXPECT_EQ(count(output, "error: preferences: cannot use " + file.string() + " (not a regular file)"), 1)
+      << output;
+  EXPECT_NE(output.find(" pref: TiLiNum = 45\n"), std::string::npos) << output;
+  EXPECT_TRUE(fs::is_fifo(file));
 }
 
 TEST_F(UnsavedRun, AFullDiskKeepsWhatTheStoreHoldsAndWritesNothing) {

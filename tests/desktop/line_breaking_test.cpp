@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/line_fitting.h"
 #include "desktop/text_renderer.h"
 #include "desktop/utf8.h"
 #include "engine/json.h"
@@ -72,25 +73,45 @@ std::string tip(const std::string& key) {
   return {};
 }
 
-// The box hints are shown in: the message dialog's content text.
-const ui::ChildData& hintBox() {
+// The text child `child` of package item `item`.
+const ui::ChildData& textBox(const std::string& item, const std::string& child) {
   static const ui::PackageData package = [] {
     std::string error;
     auto loaded = ui::loadPackage(kAssets / "ui" / "UIVelmora", &error);
     if (!loaded) throw std::runtime_error(error);
     return std::move(*loaded);
   }();
-  const ui::ItemData* dialog = ui::findItem(package, "UIYes");
-  if (dialog == nullptr) throw std::runtime_error("no UIYes");
-  const ui::ChildData* content = ui::findChild(*dialog, "lblContent");
-  if (content == nullptr || !content->text) throw std::runtime_error("no UIYes.lblContent");
-  return *content;
+  const ui::ItemData* found = ui::findItem(package, item);
+  if (found == nullptr) throw std::runtime_error("no " + item);
+  const ui::ChildData* text = ui::findChild(*found, child);
+  if (text == nullptr || !text->text) throw std::runtime_error("no " + item + "." + child);
+  return *text;
 }
+
+// The box hints are shown in: the message dialog's content text.
+const ui::ChildData& hintBox() { return textBox("UIYes", "lblContent"); }
 
 TextStyle styleOf(float fontSize) {
   TextStyle style;
   style.pixelSize = static_cast<int>(fontSize);
   return style;
+}
+
+TextStyle styleOf(const ui::ChildData& box) {
+  TextStyle style = styleOf(box.text->fontSize);
+  style.bold = box.text->bold;
+  style.lineSpacing = box.text->lineSpacing;
+  return style;
+}
+
+// The first of several lines that holds one character at most (beside spaces,
+// punctuation and emoji), counting from 1; 0 when there is none.
+std::size_t loneCharacterLine(const std::vector<std::string>& lines) {
+  if (lines.size() < 2) return 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty() && charactersIn(lines[i]) <= 1) return i + 1;
+  }
+  return 0;
 }
 
 TEST(LineBreaking, HintsOfLevelsThreeFourThirteenFourteenWrapByTheRulesInTheHintDialog) {
@@ -134,6 +155,61 @@ TEST(LineBreaking, EveryTextOfTheTablesWrapsByTheRulesAtAnyWidth) {
   EXPECT_GT(checked, 1000);
 }
 
+// Every hint in the hint dialog, the tip bubble of level 6 and the privacy text
+// in their boxes: no line holds one character alone, and the text still fits.
+TEST(LineBreaking, ShownTextsLeaveNoCharacterAloneOnALine) {
+  TextRenderer text;
+  ASSERT_TRUE(text.hasTextFont());
+  struct Shown {
+    std::string name;
+    std::string text;
+    const ui::ChildData& box;
+  };
+  std::vector<Shown> shown{
+      {"guanqia06 tip bubble", textBox("tipComp", "n119").text->text, textBox("tipComp", "n119")},
+      {"privacy text", textBox("lblYinSi", "lblno").text->text, textBox("lblYinSi", "lblno")}};
+  for (const auto& record : table("textChinese")) {
+    const std::string key = engine::textMember(record, "level");
+    if (key.find('_') != std::string::npos) shown.push_back({key, engine::textMember(record, "tip"), hintBox()});
+  }
+  ASSERT_GT(shown.size(), 60u);
+  for (const Shown& s : shown) {
+    const TextStyle style = styleOf(s.box);
+    const int width = static_cast<int>(s.box.width);
+    const auto lines = text.wrapLines(s.text, style, width);
+    EXPECT_EQ(loneCharacterLine(lines), 0u) << s.name << describe(lines);
+    std::string paragraphs = s.text;
+    std::erase(paragraphs, '\n');
+    EXPECT_EQ(brokenRule(paragraphs, lines), "") << s.name << describe(lines);
+    const TextSize size = text.measure(s.text, style, width);
+    EXPECT_LE(size.width, width) << s.name;
+    if (s.box.text->autoSize == ui::TextAutoSize::None) {
+      EXPECT_LE(size.height, s.box.height) << s.name;
+    }
+  }
+}
+
+// The same texts in boxes of other widths, as other window sizes give them.
+TEST(LineBreaking, ShownTextsLeaveNoCharacterAloneAtOtherWidths) {
+  TextRenderer text;
+  ASSERT_TRUE(text.hasTextFont());
+  std::vector<std::string> texts{textBox("lblYinSi", "lblno").text->text};
+  for (const auto& record : table("textChinese")) texts.push_back(engine::textMember(record, "tip"));
+  const TextStyle style = styleOf(24);
+  int wrapped = 0;
+  for (int width = 240; width <= 680; width += 11) {
+    for (const std::string& entry : texts) {
+      const auto lines = text.wrapLines(entry, style, width);
+      if (loneCharacterLine(lines) != 0) {
+        ADD_FAILURE() << "at width " << width << describe(lines);
+        return;
+      }
+      if (lines.size() > 1) ++wrapped;
+    }
+  }
+  EXPECT_GT(wrapped, 1000);
+}
+
 TEST(LineBreaking, PunctuationTravelsWithItsNeighbour) {
   TextRenderer text;
   const TextStyle style = styleOf(20);
@@ -149,11 +225,54 @@ TEST(LineBreaking, PunctuationTravelsWithItsNeighbour) {
       {"先洗手，再吃饭。", 3, {"先洗", "手，再", "吃饭。"}},
       {"拿起（喷壶）", 3, {"拿起", "（喷", "壶）"}},
       {"洗手🧼。", 3, {"洗手", "🧼。"}},
+      // A last character alone: one paragraph is balanced over its lines, each
+      // paragraph of a longer text only keeps its last character company.
+      {"勤洗手戴口罩", 5, {"勤洗手", "戴口罩"}},
+      {"勤洗手戴口罩勤洗", 6, {"勤洗手戴口罩", "勤洗"}},
+      {"勤洗手，戴口罩。", 6, {"勤洗手，", "戴口罩。"}},
+      {"勤洗手戴口罩\n勤洗手戴口罩", 5, {"勤洗手戴", "口罩", "勤洗手戴", "口罩"}},
+      // Naively the emoji would stand alone on the second line, or with one character.
+      {"病毒走开 🧼", 4, {"病毒", "走开 🧼"}},
+      {"病毒走开 🧼", 3, {"病毒", "走开 🧼"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(text.wrapLines(c.text, style, glyph * c.widthInGlyphs + glyph / 2), c.lines);
   }
+}
+
+TEST(LineFitting, LineStartsOverUnitsOfOneCharacter) {
+  struct Case {
+    const char* name;
+    std::vector<int> widths;  // one character each
+    int wrapWidth;
+    bool balance;
+    std::vector<std::size_t> starts;
+    std::size_t wordEnds = 0;  // how many units a word of the start is long; 0: no word ends
+  };
+  const Case cases[] = {
+      {"fits on one line", {10, 10, 10}, 30, true, {0}},
+      {"balanced evenly", {10, 10, 10, 10, 10, 10, 10, 10}, 70, true, {0, 4}},
+      {"balanced where a word ends", {10, 10, 10, 10, 10, 10, 10, 10}, 70, true, {0, 3}, 3},
+      {"plain wrap, last character kept company", {10, 10, 10, 10, 10, 10}, 50, false, {0, 4}},
+      {"balanced", {10, 10, 10, 10, 10, 10}, 50, true, {0, 3}},
+      {"no character alone: the plain wrap stands", {10, 10, 10, 10, 10, 10, 10}, 50, true, {0, 5}},
+      {"balanced over three lines", {10, 10, 10, 10, 10, 10, 10}, 30, true, {0, 3, 5}},
+      {"no better break: the line above would be left alone", {10, 10}, 10, true, {0, 1}},
+      {"no better break: the last unit is too wide to take company", {10, 10, 10, 10, 10, 45}, 50, false, {0, 5}},
+      {"a unit wider than the line stands alone", {10, 60, 10, 10}, 50, false, {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    std::vector<BreakUnit> units;
+    for (int width : c.widths) units.push_back({width, 1, units.size() + 1 == c.wordEnds});
+    EXPECT_EQ(fitLines(units, c.wrapWidth, c.balance), c.starts) << c.name;
+  }
+}
+
+TEST(LineFitting, CharactersAReaderCounts) {
+  const std::pair<const char*, int> cases[] = {{"手。", 1}, {"开 🧼", 1}, {"🧼", 0}, {"1. ", 1},
+                                               {"弟弟·口罩", 4}, {"（喷", 1}, {"Wi-Fi ", 4}, {"", 0}};
+  for (auto [text, characters] : cases) EXPECT_EQ(charactersIn(text), characters) << text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/analytics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,26 @@ TEST(Analytics, JsonlLineIsOnDiskWhenTheCallReturnsAndAppends) {
                                     R"({"call":"event","id":"chengjiu","started":false})"}));
 }
 
+// A line cut short (a full disk, a kill) is not appended onto: the next record starts a line of its own.
+TEST(Analytics, JsonlStartsEachRecordOnAFreshLine) {
+  const std::string record = R"({"call":"event","id":"chengjiu","started":false})";
+  const struct {
+    const char* before;
+    Lines after;
+  } cases[] = {
+      {"", {record}},
+      {"{\"call\":\"event\"}\n", {R"({"call":"event"})", record}},
+      {"{\"call\":\"event\"}\n{\"call\":\"ev", {R"({"call":"event"})", R"({"call":"ev)", record}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const auto file = dir.write(kAnalyticsFileName, c.before);
+    JsonlAnalytics client(file);
+    client.event("chengjiu");
+    EXPECT_EQ(readLines(file), c.after) << c.before;
+  }
+}
+
 TEST(Analytics, JsonlEscapesTextsAndReplacesInvalidBytes) {
   TempDir dir;
   const auto file = dir.path() / kAnalyticsFileName;
@@ -112,6 +133,19 @@ TEST(Analytics, UnwritableFileWarnsOnceAndDoesNotThrow) {
   EXPECT_NE(recorder.lines()[0].text.find("plain"), std::string::npos);
   EXPECT_EQ(heard, kSessionLines);  // the listener still hears every call
   EXPECT_TRUE(client.started());
+}
+
+// Opening a FIFO for writing would wait for a reader for ever.
+TEST(Analytics, AFileThatIsNotARegularFileIsRefusedAtOnceWithOneWarning) {
+  TempDir dir;
+  const auto file = dir.path() / kAnalyticsFileName;
+  ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+  JsonlAnalytics client(file);
+  LogRecorder recorder;
+  playSession(client);
+  ASSERT_EQ(recorder.lines().size(), 1u);
+  EXPECT_NE(recorder.lines()[0].text.find(file.string()), std::string::npos) << recorder.lines()[0].text;
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 TEST(Analytics, KeyNeverAppearsInFull) {

@@ -1,6 +1,6 @@
 // The data folder lock inside one process: a second holder is refused by
-// name, the lock frees with its holder, and a folder without a lock file to
-// open is only warned about.
+// name, also after everything in the folder was deleted, the lock frees with
+// its holder, and a folder that cannot be opened is only warned about.
 #include "engine/data_dir_lock.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,6 @@ TEST(DataDirLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   std::optional<DataDirLock> first;
   first.emplace(dir.path());
   EXPECT_TRUE(first->held());
-  EXPECT_TRUE(fs::is_regular_file(dir.path() / kLockFileName));
   testing_support::expectFatal([&] { DataDirLock second(dir.path()); },
                                {"already running", dir.path().string()});
   first.reset();
@@ -31,7 +30,14 @@ TEST(DataDirLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   EXPECT_TRUE(third.held());
 }
 
-TEST(DataDirLock, AFolderWhereNoLockFileOpensIsWarnedAboutAndRunsUnlocked) {
+TEST(DataDirLock, DeletingWhatTheFolderHoldsDoesNotFreeIt) {
+  TempDir dir;
+  DataDirLock first(dir.path());
+  for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+  testing_support::expectFatal([&] { DataDirLock second(dir.path()); }, {"already running"});
+}
+
+TEST(DataDirLock, AFolderThatCannotBeOpenedIsWarnedAboutAndRunsUnlocked) {
   TempDir dir;
   const fs::path missing = dir.write("plain", "x") / "velmora";
   LogRecorder log;

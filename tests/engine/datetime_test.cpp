@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -93,9 +94,9 @@ TEST(DaysFromCivil, MatchesKnownDayNumbers) {
 
 TEST(FromNaiveSeconds, InvertsNaiveSecondsAcrossEdges) {
   const LocalDateTime cases[] = {
-      {1970, 1, 1, 0, 0, 0},   {1969, 12, 31, 23, 59, 59}, {2000, 2, 29, 12, 30, 1},
-      {2000, 3, 1, 0, 0, 0},   {2026, 12, 31, 23, 59, 0},  {2100, 2, 28, 8, 0, 0},
-      {1600, 3, 1, 0, 0, 0},   {2038, 1, 19, 3, 14, 8},
+      {1970, 1, 1, 0, 0, 0}, {1969, 12, 31, 23, 59, 59}, {2000, 2, 29, 12, 30, 1},
+      {2000, 3, 1, 0, 0, 0}, {2026, 12, 31, 23, 59, 0},  {2100, 2, 28, 8, 0, 0},
+      {1600, 3, 1, 0, 0, 0}, {2038, 1, 19, 3, 14, 8},
   };
   for (const LocalDateTime& c : cases) {
     EXPECT_EQ(fromNaiveSeconds(naiveSeconds(c)), c) << format(c, "yyyy-MM-dd HH:mm:ss");
@@ -189,10 +190,16 @@ TEST_F(DateTime, VirtualWallClockFollowsVirtualClock) {
 }
 
 TEST(SystemWallClock, ReadsTheSystemTime) {
+  // Read from the same clock: time() takes a coarser one that can lag a second boundary by a tick.
+  const auto seconds = [] {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
   SystemWallClock wall;
-  const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
+  const std::int64_t before = seconds();
   const std::int64_t now = wall.unixNow();
-  const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr));
+  const std::int64_t after = seconds();
   EXPECT_GE(now, before);
   EXPECT_LE(now, after);
 }

@@ -193,6 +193,16 @@ TEST(SimulatedAndroidHost, RecordsCallsAndTellsTheListener) {
   EXPECT_EQ(host.pendingCount(), 0u);  // no rule, no answer
 }
 
+TEST(SimulatedAndroidHost, KeepsOnlyTheLatestCalls) {
+  SimulatedAndroidHost host;
+  const int made = static_cast<int>(SimulatedAndroidHost::kCallsKept) * 4 + 3;
+  for (int i = 0; i < made; ++i) host.call("request_android_loadAD " + std::to_string(i));
+  const Lines calls = host.calls();
+  ASSERT_EQ(calls.size(), SimulatedAndroidHost::kCallsKept);
+  EXPECT_EQ(calls.front(), "request_android_loadAD " + std::to_string(made - calls.size()));
+  EXPECT_EQ(calls.back(), "request_android_loadAD " + std::to_string(made - 1));
+}
+
 TEST(SimulatedAndroidHost, AnswersByRuleThroughTheQueue) {
   SimulatedAndroidHost host;
   Lines log;

@@ -1,6 +1,7 @@
 #include "engine/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
@@ -205,10 +206,17 @@ TYPED_TEST(PreferencesBehaviour, AScopeLeftByAnExceptionUndoesTheWholeTransactio
 constexpr std::time_t kDamageTime = 1700000000;
 constexpr const char* kStamp = "20231115-061320";
 
+// The store as a later run leaves it: a store that is not new checkpoints its
+// log into the file when it closes.
+void checkpoint(const fs::path& file) { SqlitePreferences reopened(file); }
+
 // A real store holding enough text to span many pages.
 void writeLargeStore(const fs::path& file) {
-  SqlitePreferences store(file);
-  for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(300, 'a' + i % 26));
+  {
+    SqlitePreferences store(file);
+    for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(300, 'a' + i % 26));
+  }
+  checkpoint(file);
 }
 
 std::string randomBytes(std::size_t size) {
@@ -300,6 +308,30 @@ TEST_F(SqliteStore, ANewStoreLogsNothingAndLeavesNoDraftBehind) {
   EXPECT_FALSE(fs::exists(file_.string() + ".new"));
 }
 
+// A new store waits for the disk once, when it is made: its log is not
+// checkpointed into the file (which a power cut could tear) until the log holds
+// as much as a store checkpoints; closed before, a later run checkpoints it.
+TEST_F(SqliteStore, ANewStoreLeavesItsFileAsMadeUntilItsLogHoldsACheckpointsWorth) {
+  std::string made;
+  {
+    auto store = open();
+    made = readBytes(file_);
+    store->setInt("a", 1);
+    PreferencesTransaction group(*store);
+    store->setString("b", "two");
+  }
+  EXPECT_EQ(readBytes(file_), made);
+  EXPECT_EQ(open()->getString("b"), "two");
+  EXPECT_NE(readBytes(file_), made);
+
+  for (const char* suffix : {"", "-wal"}) fs::remove(file_.string() + suffix);
+  auto store = open();
+  made = readBytes(file_);
+  for (int i = 0; i < 1200; ++i) store->setInt("a", i);
+  EXPECT_NE(readBytes(file_), made);
+  EXPECT_EQ(store->getInt("a"), 1199);
+}
+
 TEST_F(SqliteStore, ADraftLeftByACrashIsDiscarded) {
   writeBytes(file_.string() + ".new", "half-built database");
   writeBytes(file_.string() + ".new-journal", "its journal");
@@ -350,6 +382,19 @@ const Damage kDamages[] = {
        writeLargeStore(file);
        fs::resize_file(file, fs::file_size(file) / 2);
      }},
+    {"KeyOutOfOrder",  // one bit flipped in a key: the rows are whole, only their order is broken
+     [](const fs::path& file) {
+       {
+         SqlitePreferences store(file);
+         for (const char* key : {"InitState", "IsHelpPlayed", "IsXunZhangGet", "TiLiNum"}) store.setInt(key, 1);
+       }
+       checkpoint(file);
+       std::string bytes = readBytes(file);
+       const std::size_t key = bytes.find("IsHelpPlayed");
+       ASSERT_NE(key, std::string::npos);
+       bytes[key] = '\t';
+       writeBytes(file, bytes);
+     }},
     {"OverwrittenPage",  // the header is intact: only the integrity check finds it
      [](const fs::path& file) {
        writeLargeStore(file);
@@ -385,6 +430,21 @@ TEST_F(SqliteStore, TheLogAndJournalMoveAsideWithTheFile) {
   EXPECT_EQ(readBytes(aside("-journal")), "its journal");
   EXPECT_FALSE(fs::exists(aside("-shm")));
   EXPECT_EQ(warnings(log), 1u);
+}
+
+TEST_F(SqliteStore, AKeptCopyHoldsWhatTheStoreHoldsAndATakenNameGetsACounter) {
+  const fs::path copy = file_.string() + ".kept-" + kStamp;
+  auto store = open();
+  EXPECT_TRUE(store->empty());
+  store->setInt("TiLiNum", 37);
+  EXPECT_FALSE(store->empty());
+  EXPECT_EQ(store->keepCopy("kept"), copy);
+  store->setInt("TiLiNum", 50);
+  EXPECT_EQ(store->keepCopy("kept"), fs::path(copy.string() + "-1"));
+  EXPECT_EQ(testing_support::storeRows(copy), (std::map<std::string, std::string>{{"TiLiNum", "int:37"}}));
+  EXPECT_EQ(testing_support::storeRows(copy.string() + "-1").at("TiLiNum"), "int:50");
+  EXPECT_FALSE(fs::exists(copy.string() + ".new"));
+  EXPECT_FALSE(MemoryPreferences().keepCopy("kept"));
 }
 
 // Nothing that is not damage is ever moved: the store lives in memory instead.
@@ -423,6 +483,11 @@ const Unusable kUnusable[] = {
     {"FileIsAFolder",
      [](const fs::path& dir) {
        fs::create_directory(dir / kPreferencesFileName);
+       return dir / kPreferencesFileName;
+     }},
+    {"FileIsAFifo",  // reading it would wait for a writer for ever
+     [](const fs::path& dir) {
+       mkfifo((dir / kPreferencesFileName).c_str(), 0644);
        return dir / kPreferencesFileName;
      }},
 };

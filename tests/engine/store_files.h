@@ -35,15 +35,20 @@ inline void execSql(const std::filesystem::path& file, const std::string& sql) {
 }
 
 // Every row of the store's table: key -> "int:<value>" or "text:<value>". The
-// files are left as they are: a log that a killed writer left stays for the
-// store to find (recovering it takes a connection that could write).
+// files are left as they are, and nothing is added beside them: a log that a
+// killed writer left stays for the store to find (recovering it takes a
+// connection that could write), its index is kept in this process, and a file
+// without a log is the whole store and is read as it lies.
 inline std::map<std::string, std::string> storeRows(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
   std::map<std::string, std::string> rows;
   sqlite3_stmt* select = nullptr;
   int code = SQLITE_ERROR;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+  const bool logged = std::filesystem::exists(file.string() + "-wal");
+  const std::string name = logged ? file.string() : "file:" + file.string() + "?immutable=1";
+  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
       sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK &&
       sqlite3_exec(db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr) == SQLITE_OK &&
       sqlite3_prepare_v2(db, "SELECT key, kind, coalesce(int_value, text_value) FROM preferences", -1,
                          &select, nullptr) == SQLITE_OK) {

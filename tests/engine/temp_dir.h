@@ -2,6 +2,7 @@
 // it when the object goes out of scope; for tests that touch files.
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,5 +39,15 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// Moves the modification time of `folder` and of each file in it `by` into the
+// past, so that a change made later shows in the times even when the clock
+// that stamps them ticks coarsely.
+inline void setTimesBack(const std::filesystem::path& folder, std::chrono::seconds by) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::filesystem::last_write_time(entry.path(), std::filesystem::last_write_time(entry.path()) - by);
+  }
+  std::filesystem::last_write_time(folder, std::filesystem::last_write_time(folder) - by);
+}
 
 }  // namespace testing_support

@@ -2,7 +2,9 @@
 // before its N-th call that changes a file (write, pwrite, fsync, fdatasync,
 // ftruncate, rename, unlink; not to standard output or error), N taken from
 // VELMORA_KILL_AT_WRITE. With N = 0 it only counts them and, at the exit,
-// writes the count to the file VELMORA_WRITE_COUNT names.
+// writes the count to the file VELMORA_WRITE_COUNT names, and the count of
+// the waits for the disk among them (fsync, fdatasync) to the file
+// VELMORA_SYNC_COUNT names.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -15,6 +17,7 @@
 namespace {
 
 std::atomic<long> calls{0};
+std::atomic<long> syncs{0};
 
 long killAt() {
   static const long at = [] {
@@ -35,13 +38,19 @@ Function next(const char* name) {
   return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-__attribute__((destructor)) void reportCount() {
-  const char* file = std::getenv("VELMORA_WRITE_COUNT");
-  if (file == nullptr || killAt() != 0) return;
+void writeCount(const char* variable, long count) {
+  const char* file = std::getenv(variable);
+  if (file == nullptr) return;
   if (std::FILE* out = std::fopen(file, "w")) {
-    std::fprintf(out, "%ld\n", calls.load());
+    std::fprintf(out, "%ld\n", count);
     std::fclose(out);
   }
+}
+
+__attribute__((destructor)) void reportCount() {
+  if (killAt() != 0) return;
+  writeCount("VELMORA_WRITE_COUNT", calls.load());
+  writeCount("VELMORA_SYNC_COUNT", syncs.load());
 }
 
 }  // namespace
@@ -69,12 +78,14 @@ ssize_t pwrite64(int fd, const void* data, size_t size, off64_t at) {
 int fsync(int fd) {
   static const auto real = next<int (*)(int)>("fsync");
   count(fd);
+  ++syncs;
   return real(fd);
 }
 
 int fdatasync(int fd) {
   static const auto real = next<int (*)(int)>("fdatasync");
   count(fd);
+  ++syncs;
   return real(fd);
 }
 

@@ -28,8 +28,7 @@ TEST_F(EndingContent, EveryPanelKeepsItsTextsReadable) {
   wait(1);
   for (int panel = 0; panel < 3; ++panel) {
     showPanel(panel);
-    const auto findings =
-        layout::notAllowed(layout::coveredTexts(layout::collectInk(*content_, fonts()), *content_, window()));
+    const auto findings = layout::notAllowed(readable(layout::collectInk(*content_, fonts()), *content_));
     EXPECT_TRUE(findings.empty()) << "panel " << panel << "\n" << layout::report(findings);
   }
 }

@@ -35,6 +35,9 @@ Box boundsOf(const ui::Affine& transform, float x, float y, float w, float h) {
 
 ui::Affine scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
 
+// How much `transform` stretches a vertical line: the height a font size takes on.
+float verticalScale(const ui::Affine& transform) { return std::hypot(transform.c, transform.d); }
+
 // A rotation by `degrees` around (cx, cy).
 ui::Affine rotationAround(float degrees, float cx, float cy) {
   const float r = degrees * std::numbers::pi_v<float> / 180;
@@ -63,6 +66,13 @@ bool hasWords(const std::string& text) {
   return false;
 }
 
+// Whether `back` is the filled box a text `text` sits on: its name tag.
+bool isPill(const ui::Primitive& back, const ui::Primitive& text) {
+  return text.shape == ui::PrimitiveShape::Text && back.shape == ui::PrimitiveShape::Rect && back.fill &&
+         back.x <= text.x && back.y <= text.y && back.x + back.w >= text.x + text.w &&
+         back.y + back.h >= text.y + text.h;
+}
+
 float chainAlpha(const ui::Object& object) {
   float alpha = 1;
   for (const ui::Object* at = &object; at != nullptr; at = at->container()) alpha *= at->alpha();
@@ -86,11 +96,17 @@ class Collector {
   }
 
  private:
-  void add(const ui::Object& owner, Box box, std::string text, const std::optional<Box>& clip) {
-    if (clip) box = box.intersect(*clip);
+  // The mark `local` of `owner`, drawn through `transform` into the root.
+  void add(const ui::Object& owner, const ui::Affine& transform, const Box& local, std::string text,
+           const std::optional<Box>& clip, float pixelSize = 0) {
+    const Box whole = boundsOf(transform, local.left, local.top, local.width(), local.height());
+    const Box box = clip ? whole.intersect(*clip) : whole;
     if (box.empty()) return;
     const bool words = hasWords(text);
-    out_.push_back({box, &owner, std::move(text), words});
+    out_.push_back({box, &owner, std::move(text), words, pixelSize, whole, transform, local, whole});
+  }
+  void add(const ui::Object& object, const std::optional<Box>& clip) {
+    add(object, object.rootTransform(), {0, 0, object.width(), object.height()}, {}, clip);
   }
 
   void content(const ui::Object& object, const std::optional<Box>& clip) {
@@ -99,20 +115,26 @@ class Collector {
       ui::Affine transform = object.rootTransform();
       if (look->width > 0 && look->height > 0)
         transform = transform * scaling(object.width() / look->width, object.height() / look->height);
-      for (const ui::Primitive& primitive : look->primitives)
-        this->primitive(object, transform, primitive, alpha, clip);
+      const auto& primitives = look->primitives;
+      for (std::size_t i = 0; i < primitives.size(); ++i) {
+        const std::size_t before = out_.size();
+        this->primitive(object, transform, primitives[i], alpha, clip);
+        if (out_.size() > before && i > 0 && isPill(primitives[i - 1], primitives[i])) {
+          const ui::Primitive& pill = primitives[i - 1];
+          out_.back().tag = boundsOf(transform, pill.x, pill.y, pill.w, pill.h);
+        }
+      }
     }
     if (const auto* graph = dynamic_cast<const ui::Graph*>(&object)) {
       const ui::GraphData& shape = graph->shape();
-      if (shape.shape != ui::GraphShape::Empty && shape.fill.a * alpha / 255 >= kFaint)
-        add(object, boxOf(object), {}, clip);
+      if (shape.shape != ui::GraphShape::Empty && shape.fill.a * alpha / 255 >= kFaint) add(object, clip);
     }
     if (const auto* field = dynamic_cast<const ui::TextField*>(&object)) textField(*field, alpha, clip);
     if (const auto* loader = dynamic_cast<const ui::Loader*>(&object)) {
       if (loader->content()) {
         this->object(*loader->content(), clip);
       } else if (!loader->url().empty() && loader->url().rfind("ui://", 0) != 0) {
-        add(object, boxOf(object), {}, clip);
+        add(object, clip);
       }
     }
   }
@@ -132,10 +154,14 @@ class Collector {
       const desktop::TextSize size = fonts_.measure(p.text, style, static_cast<int>(std::floor(p.w)) + 1);
       const Box local =
           glyphs(aligned(size.width, size.height, p.x, p.y, p.w, p.h, p.align, p.verticalAlign), style);
-      add(owner, boundsOf(transform, local.left, local.top, local.width(), local.height()), p.text, clip);
+      add(owner, transform, local, p.text, clip, style.pixelSize * verticalScale(transform));
       return;
     }
-    if (!p.fill || p.fill->a * alpha / 255 < kFaint) return;  // bare outlines and faint fills hide nothing
+    const bool filled = p.fill && p.fill->a * alpha / 255 >= kFaint;  // faint fills hide nothing
+    if (!filled) {
+      if (p.shape == ui::PrimitiveShape::Rect && p.lineColor) outline(owner, transform, p, alpha, clip);
+      return;
+    }
     if (p.shape == ui::PrimitiveShape::Polygon) {
       if (p.points.empty()) return;
       Box local{1e9f, 1e9f, -1e9f, -1e9f};
@@ -143,10 +169,21 @@ class Collector {
         local = {std::min(local.left, point.x), std::min(local.top, point.y), std::max(local.right, point.x),
                  std::max(local.bottom, point.y)};
       }
-      add(owner, boundsOf(transform, local.left, local.top, local.width(), local.height()), {}, clip);
+      add(owner, transform, local, {}, clip);
       return;
     }
-    add(owner, boundsOf(transform, p.x, p.y, p.w, p.h), {}, clip);
+    add(owner, transform, {p.x, p.y, p.x + p.w, p.y + p.h}, {}, clip);
+  }
+
+  // The four sides of an unfilled frame, each as thick as its line.
+  void outline(const ui::Object& owner, const ui::Affine& transform, const ui::Primitive& p, float alpha,
+               const std::optional<Box>& clip) {
+    if (p.lineColor->a * alpha / 255 < kFaint || p.lineWidth < 1) return;
+    const float half = p.lineWidth / 2;
+    const float left = p.x - half, top = p.y - half, right = p.x + p.w + half, bottom = p.y + p.h + half;
+    for (const Box& side : {Box{left, top, right, p.y + half}, Box{left, p.y + p.h - half, right, bottom},
+                            Box{left, top, p.x + half, bottom}, Box{p.x + p.w - half, top, right, bottom}})
+      add(owner, transform, side, {}, clip);
   }
 
   void textField(const ui::TextField& field, float alpha, const std::optional<Box>& clip) {
@@ -172,8 +209,8 @@ class Collector {
     const Box local = glyphs(aligned(size.width, size.height, 0, 0, field.width(), field.height(),
                                      format.align, format.verticalAlign),
                              style);
-    add(field, boundsOf(field.rootTransform(), local.left, local.top, local.width(), local.height()), text,
-        clip);
+    add(field, field.rootTransform(), local, text, clip,
+        style.pixelSize * verticalScale(field.rootTransform()));
   }
 
   // A block of lines without the room above and below the glyphs that every
@@ -216,6 +253,11 @@ std::vector<Ink> collectInk(const ui::Object& top, desktop::TextRenderer& fonts)
   std::vector<Ink> inks;
   Collector(fonts, inks).object(top, std::nullopt);
   return inks;
+}
+
+Box boxIn(const Ink& ink, const ui::Object& space) {
+  const ui::Affine toSpace = space.rootTransform().inverse() * ink.transform;
+  return boundsOf(toSpace, ink.local.left, ink.local.top, ink.local.width(), ink.local.height());
 }
 
 bool isWithin(const ui::Object& object, const ui::Object& ancestor) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/text_renderer.h"
+#include "ui/geometry.h"
 #include "ui/object.h"
 
 namespace layout {
@@ -26,10 +27,15 @@ struct Box {
 
 // One mark on the screen.
 struct Ink {
-  Box box;
+  Box box;                            // what shows, cut where a component clips its children
   const ui::Object* owner = nullptr;  // the object whose picture or text drew it
   std::string text;                   // the text drawn; empty for shapes and pictures
   bool words = false;                 // the text has letters or digits to read (not only emoji and signs)
+  float pixelSize = 0;                // a text's font size on the root
+  Box whole;                          // the mark before any cut
+  ui::Affine transform;               // from the mark's own coordinates to the root's
+  Box local;                          // the mark in its own coordinates
+  Box tag;                            // a text's name tag, the box it sits on, or else the text itself
 };
 
 // The object's own rectangle in the root's coordinates (its bounding box when rotated).
@@ -37,8 +43,12 @@ Box boxOf(const ui::Object& object);
 
 // Every mark of `top` and its shown subtree, bottom to top, clipped where a
 // component clips its children. Texts are measured with `fonts`; faint shapes
-// (less than a quarter opaque) and bare outlines count as no mark.
+// (less than a quarter opaque) count as no mark, the frame of an unfilled box as its four sides.
 std::vector<Ink> collectInk(const ui::Object& top, desktop::TextRenderer& fonts);
+
+// The whole of `ink` in the coordinates of `space`: as the mark stands in what
+// moves, turns or scales it there.
+Box boxIn(const Ink& ink, const ui::Object& space);
 
 // Whether `object` is `ancestor` or lies in its subtree (through loaders too).
 bool isWithin(const ui::Object& object, const ui::Object& ancestor);

@@ -12,6 +12,7 @@
 #include "layout/ink.h"
 #include "layout/rules.h"
 #include "levels/level_fixture.h"
+#include "shell/records.h"
 #include "ui/text_field.h"
 
 class LayoutFixture : public LevelFixture {
@@ -21,8 +22,17 @@ class LayoutFixture : public LevelFixture {
   // Texts readable and every mark inside the window.
   std::vector<layout::Finding> screenFindings(const ui::Object& screen) {
     const auto inks = layout::collectInk(screen, fonts());
-    auto findings = layout::coveredTexts(inks, screen, window());
+    auto findings = readable(inks, screen);
     add(findings, layout::outsideWindow(inks, screen, window()));
+    return findings;
+  }
+
+  // Texts uncovered, whole and large enough in the window.
+  std::vector<layout::Finding> readable(const std::vector<layout::Ink>& inks, const ui::Object& top) {
+    auto findings = layout::coveredTexts(inks, top, window());
+    add(findings, layout::crowdedTexts(inks, top, window()));
+    add(findings, layout::cutTexts(inks, top, window()));
+    add(findings, layout::smallTexts(inks, top, window()));
     return findings;
   }
 
@@ -33,13 +43,13 @@ class LayoutFixture : public LevelFixture {
     auto& content = *std::static_pointer_cast<ui::Component>(controller()->m_Content);
     UIVelmora::UI_UILevel& ui = hud();
     const auto roomInks = layout::collectInk(content, fonts());
-    auto findings = layout::coveredTexts(roomInks, view, window());
+    auto findings = readable(roomInks, view);
     const std::vector<std::shared_ptr<ui::Object>> parts{ui.m_n14,         ui.m_BackPack, ui.m_BtnPause,
                                                          ui.m_BtnQuestion, ui.m_comTrash, ui.m_BtnLeft,
                                                          ui.m_BtnRight,    ui.m_n17};
     add(findings, layout::underHud(content, roomInks, parts, view, window()));
     const auto hudInks = layout::collectInk(ui, fonts());
-    add(findings, layout::coveredTexts(hudInks, view, window()));
+    add(findings, readable(hudInks, view));
     add(findings, layout::outsideWindow(hudInks, view, window()));
     // The backpack's frame, its cards, the buttons, the trash can and the stamina panel keep apart.
     const std::vector<std::shared_ptr<ui::Object>> others{ui.m_BtnPause, ui.m_BtnQuestion, ui.m_comTrash,
@@ -56,6 +66,31 @@ class LayoutFixture : public LevelFixture {
             {"outside the backpack bar", layout::pathOf(*entry, view), layout::pathOf(*ui.m_n14, view)});
     }
     return findings;
+  }
+
+  // The level view as it would stand on panel `panel` (0 to 2) with the room as
+  // it is now, as the arrows would show it; nothing of the game moves.
+  std::vector<layout::Finding> levelFindingsOnPanel(int panel) {
+    auto& content = *controller()->m_Content;
+    UIVelmora::UI_UILevel& ui = hud();
+    const float x = content.x();
+    const bool left = ui.m_BtnLeft->visible(), right = ui.m_BtnRight->visible();
+    content.setX(-window().width() * panel);
+    ui.m_BtnLeft->setVisible(panel > 0);
+    ui.m_BtnRight->setVisible(panel < 2);
+    auto findings = levelFindings();
+    content.setX(x);
+    ui.m_BtnLeft->setVisible(left);
+    ui.m_BtnRight->setVisible(right);
+    return findings;
+  }
+
+  // Every ending reached and not viewed yet: each achievement entry shows its picture and the new mark.
+  void reachEveryEndingAsNew() {
+    for (const auto& record : parseAchievements(game().AchievementsJson)) {
+      data().setAchievementsState(record.Index, 1);
+      data().setAchievementsIsNew(record.Index, record.Type == "0" ? -1 : 1);
+    }
   }
 
   static void add(std::vector<layout::Finding>& to, std::vector<layout::Finding> more) {

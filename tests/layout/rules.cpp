@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "layout/allowed.h"
@@ -29,6 +30,22 @@ bool isBackdrop(const ui::Object& child) {
   return child.itemName() == "BackGround" || child.itemName() == "xianzhi";
 }
 
+// The nearest object that holds both `a` and `b`, or null.
+const ui::Object* commonHolder(const ui::Object& a, const ui::Object& b) {
+  for (const ui::Object* at = &a; at != nullptr; at = at->container()) {
+    if (isWithin(b, *at)) return at;
+  }
+  return nullptr;
+}
+
+// Whether two marks meet, also as they stand in what holds them both, so that
+// marks turned or scaled together are compared as they are drawn.
+bool meet(const Ink& a, const Ink& b, const Box& view) {
+  if (!a.box.intersect(view).overlaps(b.box.intersect(view))) return false;
+  const ui::Object* holder = commonHolder(*a.owner, *b.owner);
+  return holder == nullptr || boxIn(a, *holder).overlaps(boxIn(b, *holder));
+}
+
 void addOnce(std::vector<Finding>& findings, Finding finding) {
   for (const Finding& known : findings) {
     if (known.rule == finding.rule && known.subject == finding.subject && known.other == finding.other)
@@ -52,9 +69,44 @@ std::vector<Finding> coveredTexts(const std::vector<Ink>& inks, const ui::Object
     for (std::size_t j = 0; j < inks.size(); ++j) {
       // Whatever is drawn above a text hides it; a text below it garbles it too.
       const bool inTheWay = j > i || (j < i && !inks[j].text.empty());
-      if (!inTheWay || !inks[j].box.intersect(view).overlaps(text)) continue;
+      if (!inTheWay || !meet(inks[i], inks[j], view)) continue;
       addOnce(findings, {"covered", subjectOf(inks[i], top), subjectOf(inks[j], top)});
     }
+  }
+  return findings;
+}
+
+std::vector<Finding> crowdedTexts(const std::vector<Ink>& inks, const ui::Object& top, const Box& view) {
+  std::vector<Finding> findings;
+  for (std::size_t i = 0; i < inks.size(); ++i) {
+    if (!inks[i].words || inks[i].box.intersect(view).empty()) continue;
+    const Box& tag = inks[i].tag;
+    const Box around{tag.left - kTextGap, tag.top, tag.right + kTextGap, tag.bottom};
+    for (std::size_t j = i + 1; j < inks.size(); ++j) {
+      if (!inks[j].words || inks[j].box.intersect(view).empty() || inks[j].owner == inks[i].owner) continue;
+      // Texts on one another are covered ones; these stand apart, their tags too near.
+      if (inks[i].box.overlaps(inks[j].box) || !around.overlaps(inks[j].tag, 0)) continue;
+      addOnce(findings, {"too close", subjectOf(inks[i], top), subjectOf(inks[j], top)});
+    }
+  }
+  return findings;
+}
+
+std::vector<Finding> cutTexts(const std::vector<Ink>& inks, const ui::Object& top, const Box& view) {
+  std::vector<Finding> findings;
+  for (const Ink& ink : inks) {
+    if (!ink.words || ink.box.intersect(view).empty()) continue;
+    if (!ink.whole.within(ink.box) || !ink.box.within(view))
+      addOnce(findings, {"cut", subjectOf(ink, top), {}});
+  }
+  return findings;
+}
+
+std::vector<Finding> smallTexts(const std::vector<Ink>& inks, const ui::Object& top, const Box& view) {
+  std::vector<Finding> findings;
+  for (const Ink& ink : inks) {
+    if (!ink.words || ink.box.intersect(view).empty() || ink.pixelSize >= kSmallestText - 0.5f) continue;
+    addOnce(findings, {"too small", subjectOf(ink, top), std::to_string(std::lround(ink.pixelSize)) + " px"});
   }
   return findings;
 }

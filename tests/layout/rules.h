@@ -13,7 +13,8 @@
 namespace layout {
 
 struct Finding {
-  std::string rule;     // "covered", "under the heads-up display", "outside the window", "crowded"
+  std::string rule;  // "covered", "too close", "cut", "too small", "under the heads-up display", "outside the
+                     // window", "crowded"
   std::string subject;  // path of what suffers, with its text
   std::string other;    // path of what is in the way
 };
@@ -23,6 +24,23 @@ std::string describe(const Finding& finding);
 // Texts among `inks` on which a later mark of `inks` lies; only marks meeting
 // `view` count, cut to it.
 std::vector<Finding> coveredTexts(const std::vector<Ink>& inks, const ui::Object& top, const Box& view);
+
+// The least room between two texts side by side, so that they read apart.
+inline constexpr float kTextGap = 6;
+
+// Texts among `inks` that come closer to another text than kTextGap, where
+// both show in `view`: they run into each other.
+std::vector<Finding> crowdedTexts(const std::vector<Ink>& inks, const ui::Object& top, const Box& view);
+
+// Texts among `inks` that show in `view` only in part: cut where a component
+// clips its children or by the edge of `view`.
+std::vector<Finding> cutTexts(const std::vector<Ink>& inks, const ui::Object& top, const Box& view);
+
+// The smallest font size a text of the game may show at on the root.
+inline constexpr float kSmallestText = 12;
+
+// Texts among `inks` shown in `view` at less than kSmallestText.
+std::vector<Finding> smallTexts(const std::vector<Ink>& inks, const ui::Object& top, const Box& view);
 
 // Marks that leave `window`.
 std::vector<Finding> outsideWindow(const std::vector<Ink>& inks, const ui::Object& top, const Box& window);

@@ -12,6 +12,7 @@
 #include "shell/loading_canvas_controller.h"
 #include "shell/records.h"
 #include "shell/screens/ui_interface.h"
+#include "ui/slider.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ class ScreensLayout : public LayoutFixture, public ::testing::WithParamInterface
  public:
   using LayoutFixture::boot;
   using LayoutFixture::enterLevel;
+  using LayoutFixture::find;
   using LayoutFixture::game;
   using LayoutFixture::onRoot;
   using LayoutFixture::openChapter;
@@ -55,8 +57,9 @@ class ScreensLayout : public LayoutFixture, public ::testing::WithParamInterface
   }
   // The screen `screen` that a tap on `button` opens; then, with `inner`, the one that a tap on it opens.
   std::shared_ptr<ui::Object> fromMenu(const char* button, const char* screen, const char* inner = nullptr,
-                                       const char* innerScreen = nullptr) {
+                                       const char* innerScreen = nullptr, bool everyEndingNew = false) {
     boot();
+    if (everyEndingNew) reachEveryEndingAsNew();
     auto opened = tapped(button, screen);
     return inner ? tapped(inner, innerScreen) : opened;
   }
@@ -99,7 +102,25 @@ const Screen kScreens[] = {
      [](ScreensLayout& f) {
        return f.fromMenu("btnAchieve", "UIAchievement", "n100/[0]", "UIAchievementDetail");
      }},
+    // Every ending reached and not viewed yet: each entry shows its picture and the new mark.
+    {"achievements_cleared_new",
+     [](ScreensLayout& f) { return f.fromMenu("btnAchieve", "UIAchievement", nullptr, nullptr, true); }},
+    {"achievements_failed_new",
+     [](ScreensLayout& f) {
+       return f.fromMenu("btnAchieve", "UIAchievement", "n103", "UIAchievement", true);
+     }},
+    {"achievement_detail_new",
+     [](ScreensLayout& f) {
+       return f.fromMenu("btnAchieve", "UIAchievement", "n100/[0]", "UIAchievementDetail", true);
+     }},
     {"settings", [](ScreensLayout& f) { return f.fromMenu("btnSetting", "UISeting"); }},
+    // The volume slider at its left end.
+    {"settings_muted",
+     [](ScreensLayout& f) {
+       auto screen = f.fromMenu("btnSetting", "UISeting");
+       std::dynamic_pointer_cast<ui::Slider>(f.find("**/sliderYinLiang"))->setValue(0);
+       return screen;
+     }},
     {"privacy", [](ScreensLayout& f) { return f.fromMenu("btnSetting", "UISeting", "btnYinsi", "UIYinSi"); }},
     // The menu's story button opens this list once the second story has played.
     {"stories", [](ScreensLayout& f) { return f.placed<UIVelmora::UI_UIStorys>(); }},

@@ -32,6 +32,18 @@ TEST_F(Screenshots, AchievementScreen) {
   shoot("achievements");
 }
 
+// Every ending reached and new: each entry shows its picture and the new mark, and so does a detail.
+TEST_F(Screenshots, AchievementScreenWithNewEndings) {
+  boot();
+  reachEveryEndingAsNew();
+  run("tap **/btnAchieve");
+  wait(1);
+  shoot("achievements_new");
+  run("tap **/n100/[0]");
+  wait(0.5);
+  shoot("achievement_detail_new");
+}
+
 struct Room {
   int level;
   const char* arrow;  // the panel: from the middle one, or after this arrow

@@ -1,9 +1,12 @@
 // The cleared and failed dialogs: their buttons with and without stamina,
 // repeated endings, and the next level becoming playable.
+#include <nlohmann/json.hpp>
+
 #include "UIVelmora/UI_UILose.h"
 #include "UIVelmora/UI_UIWin.h"
 #include "UIVelmora/UI_imgIsNew.h"
 #include "level_fixture.h"
+#include "shellflows/recording_store.h"
 
 namespace {
 
@@ -119,6 +122,43 @@ TEST_F(Endings, ASecondFailureIsNotNewAndMarkedNewAgain) {
   EXPECT_FALSE(second->m_imgIsNew->visible());
   EXPECT_TRUE(data().getAchievementsState("zhaokouzhao_-1"));
   EXPECT_EQ(data().getAchievementsIsNew("zhaokouzhao_-1"), -1);
+}
+
+// A process killed at any moment of an ending finds its record whole or not
+// at all: reached, marked new and, for a clear, the next level open, together.
+TEST_F(Endings, AnEndingReachesTheStoreInOneCommit) {
+  struct Case {
+    const char* path;
+    const char* key;
+    int mark;
+    bool opensNext;
+  };
+  for (const Case& c :
+       {Case{kClearLevel1, "zhaokouzhao_1", 1, true}, Case{kFailLevel1, "zhaokouzhao_-1", -1, false}}) {
+    auto recording = std::make_unique<RecordingStore>();
+    const RecordingStore& store = *recording;
+    boot(false, std::move(recording));
+    enterLevel(1);
+    play(c.path);
+    wait(3.5);
+    ASSERT_NE(onRoot(c.opensNext ? "UIWin" : "UILose"), nullptr) << c.key;
+    const auto entry = [](const RecordingStore::Values& values, const char* key, const std::string& name) {
+      auto text = values.find(key);
+      if (text == values.end()) return 0;
+      auto dictionary = engine::parseJson(std::get<std::string>(text->second));
+      return dictionary && dictionary->contains(name) ? (*dictionary)[name].get<int>() : 0;
+    };
+    int recorded = 0;
+    for (const auto& commit : store.commits()) {
+      const bool reached = entry(commit.values, "AchievementsState", c.key) == 1;
+      recorded += reached;
+      EXPECT_EQ(entry(commit.values, "AchievementsIsNew", c.key) == c.mark, reached) << c.key;
+      if (c.opensNext) {
+        EXPECT_EQ(entry(commit.values, "LevelsState", "Level_shafaxiadekouzhao") == 1, reached);
+      }
+    }
+    EXPECT_GT(recorded, 0) << c.key;
+  }
 }
 
 TEST_F(Endings, NoNewDayRewardOnTheSameDay) {

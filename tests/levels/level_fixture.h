@@ -21,8 +21,11 @@ class LevelFixture : public GameFixture {
 
   // Boots with every level open (simulated phone host, so analytics lines are
   // written) and no new-day reward pending; the main menu's title page shows.
-  void boot(bool openAllLevels = true) {
-    startGame("2027-01-01 10:00:00", openAllLevels, engine::Platform::Android);
+  // `store`, when given, replaces the data folder's preferences.
+  void boot(bool openAllLevels = true, std::unique_ptr<engine::PreferencesStore> store = nullptr) {
+    app::Options o = options(engine::Platform::Android);
+    o.openAllLevels = openAllLevels;
+    startWith(o, false, std::move(store));
     wait(3);
     Prefs::QianDaoLastTime =
         std::to_string(UnixTimeUtil::DateTimeToUnixTime(engine().wallClock().localNow()));
@@ -102,12 +105,5 @@ class LevelFixture : public GameFixture {
     while (std::getline(lines, line)) {
       if (line.find_first_not_of(' ') != std::string::npos) run(line);
     }
-  }
-  // How often `fragment` was printed.
-  int count(const std::string& fragment) const {
-    int n = 0;
-    const std::string text = output();
-    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
-    return n;
   }
 };

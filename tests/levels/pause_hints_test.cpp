@@ -3,6 +3,7 @@
 #include "UIVelmora/UI_UIPause.h"
 #include "UIVelmora/UI_UIQuestion.h"
 #include "UIVelmora/UI_UIYes.h"
+#include "UIVelmora/UI_btnLevelInGList.h"
 #include "UIVelmora/UI_contentzhaokouzhao.h"
 #include "level_fixture.h"
 
@@ -14,6 +15,17 @@ class PauseAndHints : public LevelFixture {
     return std::dynamic_pointer_cast<UIVelmora::UI_UIQuestion>(rootChild("UI_UIQuestion"));
   }
   bool enabled(const std::shared_ptr<UIVelmora::UI_Button>& button) { return button->enabled(); }
+  // The three hints in turn, from the level's start; the third moves on.
+  void takeAllHints() {
+    run("tap **/BtnQuestion");
+    for (const char* button : {"btnTip01", "btnTip02"}) {
+      run(std::string("tap #UIQuestion/") + button);
+      wait(0.05);
+      run("tap #UIYes/btnClose");
+    }
+    run("tap #UIQuestion/btnTip03");
+    wait(0.05);
+  }
 };
 
 TEST_F(PauseAndHints, PauseShowsTheLevelNumberAndStopsNothing) {
@@ -96,6 +108,37 @@ TEST_F(PauseAndHints, HintsOneToThree) {
   EXPECT_EQ(data().getLevelTipsState("zhaokouzhao"), 3);
   wait(kIntroCard);
   EXPECT_EQ(engine().activeSceneName(), "Level_shafaxiadekouzhao");
+}
+
+// The level the third hint moves on to is opened as a clear would open it,
+// and stays open after a restart.
+TEST_F(PauseAndHints, ThirdHintOpensTheLevelItMovesOnTo) {
+  boot(false);
+  data().setLevelState(11, 1);
+  boot(false);  // the menu shows level 11 open
+  enterLevel(11);
+  ASSERT_EQ(data().getLevelState(12), 0);
+  takeAllHints();
+  EXPECT_EQ(data().getLevelState(12), 1);
+  wait(kIntroCard);
+  EXPECT_EQ(engine().activeSceneName(), "Level_guanqia12");
+
+  startGame();
+  wait(3);
+  openChapter(1);
+  auto tile = findAs<UIVelmora::UI_btnLevelInGList>("#UIMain/glistLevels/[11]");
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(tile->m_c1->selectedIndex(), 0);  // playable
+  run("tap #UIMain/glistLevels/[11]");
+  wait(kIntroCard);
+  EXPECT_EQ(engine().activeSceneName(), "Level_guanqia12");
+}
+
+TEST_F(PauseAndHints, ThirdHintKeepsTheAllLevelsStateOfTheLevelItMovesOnTo) {
+  bootInto(11);
+  ASSERT_EQ(data().getLevelState(12), 4);
+  takeAllHints();
+  EXPECT_EQ(data().getLevelState(12), 4);
 }
 
 }  // namespace

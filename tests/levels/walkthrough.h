@@ -3,34 +3,16 @@
 // new mark, stamina, sound and analytics lines checked.
 #pragma once
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <string>
 
 #include "UIVelmora/UI_UILose.h"
 #include "UIVelmora/UI_UIWin.h"
 #include "UIVelmora/UI_imgIsNew.h"
 #include "level_fixture.h"
-
-struct Walkthrough {
-  const char* name;
-  int level;
-  const char* steps;
-  const char* key;
-  const char* sceneLog;  // log lines the path writes, in order
-};
-
-inline void PrintTo(const Walkthrough& w, std::ostream* os) { *os << w.name; }
-
-// The test name of a row: its name with every other character than letters and digits as "_".
-inline std::string walkthroughName(const Walkthrough& w) {
-  std::string name = w.name;
-  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
+#include "levels/walkthroughs/walkthrough_row.h"
 
 class WalkthroughFixture : public LevelFixture {
  protected:
@@ -78,14 +60,21 @@ class WalkthroughFixture : public LevelFixture {
 
   // With VELMORA_WALKTHROUGH_SCRIPTS naming a folder, the walkthrough is also
   // written there as a script that velmora-drive replays from start-up (with
-  // the options of its first line), for the headless benchmark. Level 21 is
-  // entered by a scene change that no script can make, so it is left out.
+  // the options of its first line), for the headless benchmark: its header
+  // names the level and the lines the replay must print to reach the same
+  // ending. Level 21 is entered by a scene change that no script can make, so
+  // it is left out.
   void saveScript(const Walkthrough& w) const {
     const char* folder = std::getenv("VELMORA_WALKTHROUGH_SCRIPTS");
     if (folder == nullptr || *folder == '\0' || w.level == 21) return;
+    const bool cleared = std::string(w.key).ends_with("_1");
+    const std::string level = std::to_string(w.level);
     std::filesystem::create_directories(folder);
     std::ofstream out(std::filesystem::path(folder) / (walkthroughName(w) + ".drive"));
     out << "# --open-all-levels --platform android --start \"2027-01-01 10:00:00\"\n"
-        << script() << "pref TiLiNum\n";
+        << "# level " << level << "\n"
+        << "# expect " << (cleared ? "analytics: level-finish " : "analytics: level-fail ") << level << "\n"
+        << "# expect pref: AchievementsState = {*\"" << w.key << "\":1*\n"
+        << script() << "pref AchievementsState\n";
   }
 };

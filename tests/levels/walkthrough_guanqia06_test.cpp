@@ -2,26 +2,13 @@
 // level's own rules: pouring into the spray can, the fill that decides the
 // spray's ending, the basin and the bottle that fits nowhere else.
 #include "UIVelmora/UI_contentguanqia06.h"
+#include "levels/walkthroughs/guanqia06.h"
 #include "walkthrough.h"
 
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia06;
-constexpr int kLevel = 6;
-
-constexpr const char* kTakeBottle =
-    "show **/Content/n132\ntap **/Content/n132\nwait 1\nshow **/Content/n127\n";
-constexpr const char* kPour = "drag **/BackPack/n132 **/Content/n127\nwait 1.5\n";
-constexpr const char* kSprayTheVirus = "tap **/Content/n127\nwait 1\ndrag **/BackPack/n127 **/Content/n130";
-
-const std::string kCleared = std::string(kTakeBottle) + kPour + kPour + kPour + kSprayTheVirus;
-
-const Walkthrough kWalkthroughs[] = {
-    {"guanqia06 cleared", kLevel, kCleared.c_str(), "guanqia06_1", "log: arg1: n127 on arg2: n130"},
-    {"guanqia06 door", kLevel, "show **/Content/n86\ntap **/Content/n86", "guanqia06_-1", ""},
-    {"guanqia06 empty spray can", kLevel, kSprayTheVirus, "guanqia06_-2", "log: arg1: n127 on arg2: n130"},
-    {"guanqia06 virus tapped", kLevel, "tap **/Content/n130", "guanqia06_-3", ""},
-};
+using namespace walkthroughs::guanqia06;
 
 class Guanqia06Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
 

@@ -2,28 +2,13 @@
 // level's own rules: washing (and the pan that follows it), the washed
 // stages that take no second wash, the apples and the basin.
 #include "UIVelmora/UI_contentguanqia07.h"
+#include "levels/walkthroughs/guanqia07.h"
 #include "walkthrough.h"
 
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia07;
-constexpr int kLevel = 7;
-
-constexpr const char* kWashWithAlcohol =
-    "show **/Content/n128\ntap **/Content/n128\nwait 1\nshow **/Content/n93\n"
-    "drag **/BackPack/n128 **/Content/n93\nwait 2\n";
-constexpr const char* kWashWithSoap =
-    "show **/Content/n122\ntap **/Content/n122\nwait 1\ndrag **/BackPack/n122 **/Content/n93\nwait 2\n";
-
-const std::string kCleared = std::string(kWashWithAlcohol) + "show **/Content/n120\ntap **/Content/n120";
-
-const Walkthrough kWalkthroughs[] = {
-    {"guanqia07 cleared", kLevel, kCleared.c_str(), "guanqia07_1", "log: arg1: n128 on arg2: n93"},
-    {"guanqia07 door", kLevel, "show **/Content/n86\ntap **/Content/n86", "guanqia07_-1", ""},
-    {"guanqia07 bad apple", kLevel, "show **/Content/n119\ntap **/Content/n119", "guanqia07_-2", ""},
-    {"guanqia07 good apple unwashed", kLevel, "show **/Content/n120\ntap **/Content/n120", "guanqia07_-3",
-     ""},
-};
+using namespace walkthroughs::guanqia07;
 
 class Guanqia07Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
 

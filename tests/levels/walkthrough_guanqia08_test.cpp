@@ -2,25 +2,13 @@
 // level's own rules: the clock up to its last page, the night that falls
 // once on the way, and the mother who only turns over before then.
 #include "UIVelmora/UI_contentguanqia08.h"
+#include "levels/walkthroughs/guanqia08.h"
 #include "walkthrough.h"
 
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia08;
-constexpr int kLevel = 8;
-
-// Ten taps on the clock; the seventh brings the night, which holds input for 0.5 s.
-constexpr const char* kClockToMidnight =
-    "show **/Content/n114\ntap **/Content/n114\ntap **/Content/n114\ntap **/Content/n114\n"
-    "tap **/Content/n114\ntap **/Content/n114\ntap **/Content/n114\ntap **/Content/n114\nwait 0.6\n"
-    "tap **/Content/n114\ntap **/Content/n114\ntap **/Content/n114\n";
-
-const std::string kCleared = std::string(kClockToMidnight) + "tap **/Content/n107";
-
-const Walkthrough kWalkthroughs[] = {
-    {"guanqia08 cleared", kLevel, kCleared.c_str(), "guanqia08_1", ""},
-    {"guanqia08 door", kLevel, "show **/Content/n86\ntap **/Content/n86", "guanqia08_-1", ""},
-};
+using namespace walkthroughs::guanqia08;
 
 class Guanqia08Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
 

@@ -2,34 +2,13 @@
 // level's own rules: the coil that decides the second virus's ending, the
 // first virus that can be sprayed again and again, and what flies back.
 #include "UIVelmora/UI_contentguanqia09.h"
+#include "levels/walkthroughs/guanqia09.h"
 #include "walkthrough.h"
 
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia09;
-constexpr int kLevel = 9;
-
-constexpr const char* kPutOutTheCoil = "show **/Content/n108\ntap **/Content/n108\n";
-constexpr const char* kTakeTheCan = "show **/Content/n124\ntap **/Content/n124\nwait 1\n";
-constexpr const char* kSprayTheFirstVirus =
-    "show **/Content/n125\ndrag **/BackPack/n124 **/Content/n125\nwait 1.5\n";
-constexpr const char* kSprayTheSecondVirus = "show **/Content/n133\ndrag **/BackPack/n124 **/Content/n133";
-
-const std::string kCleared = std::string(kPutOutTheCoil) + kTakeTheCan + kSprayTheSecondVirus;
-const std::string kClearedAfterTwoSprays = std::string(kTakeTheCan) + kSprayTheFirstVirus +
-                                           kSprayTheFirstVirus + kPutOutTheCoil + kSprayTheSecondVirus;
-const std::string kCoilBurning = std::string(kTakeTheCan) + kSprayTheSecondVirus;
-
-const Walkthrough kWalkthroughs[] = {
-    {"guanqia09 cleared", kLevel, kCleared.c_str(), "guanqia09_1", "log: onClickedn124"},
-    {"guanqia09 cleared after spraying the first virus twice", kLevel, kClearedAfterTwoSprays.c_str(),
-     "guanqia09_1", "log: arg1: n124 on arg2: n125"},
-    {"guanqia09 door", kLevel, "show **/Content/n86\ntap **/Content/n86", "guanqia09_-1", ""},
-    {"guanqia09 spray near the burning coil", kLevel, kCoilBurning.c_str(), "guanqia09_-2",
-     "log: onClickedn124"},
-    {"guanqia09 first virus tapped", kLevel, "show **/Content/n125\ntap **/Content/n125", "guanqia09_-3", ""},
-    {"guanqia09 second virus tapped", kLevel, "tap **/Content/n133", "guanqia09_-3", ""},
-};
+using namespace walkthroughs::guanqia09;
 
 class Guanqia09Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
 

@@ -2,37 +2,13 @@
 // level's own rules: the coil into its box, the box that becomes pickable,
 // the mother who takes the lighter only after the box, and what flies back.
 #include "UIVelmora/UI_contentguanqia10.h"
+#include "levels/walkthroughs/guanqia10.h"
 #include "walkthrough.h"
 
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia10;
-constexpr int kLevel = 10;
-
-constexpr const char* kTakeTheCoil = "show **/Content/n134\ntap **/Content/n134\nwait 1\n";
-constexpr const char* kCoilIntoTheBox =
-    "show **/Content/n133\ndrag **/BackPack/n134 **/Content/n133\nwait 0.6\ntap **/Content/n133\nwait 1\n";
-constexpr const char* kBoxToTheMother =
-    "show **/Content/n122\ndrag **/BackPack/n133 **/Content/n122\nwait 1\n";
-constexpr const char* kTakeTheLighter = "show **/Content/n124\ntap **/Content/n124\nwait 1\n";
-constexpr const char* kTakeTheBroom = "show **/Content/n130\ntap **/Content/n130\nwait 1\n";
-constexpr const char* kLighterToTheMother = "show **/Content/n122\ndrag **/BackPack/n124 **/Content/n122";
-
-const std::string kTakeTheBox = std::string(kTakeTheCoil) + kCoilIntoTheBox;
-const std::string kCleared = kTakeTheBox + kBoxToTheMother + kTakeTheLighter + kLighterToTheMother;
-const std::string kBroomOnTheMother =
-    std::string(kTakeTheBroom) + "show **/Content/n122\ndrag **/BackPack/n130 **/Content/n122";
-const std::string kBroomOnTheBoy =
-    std::string(kTakeTheBroom) + "show **/Content/n125\ndrag **/BackPack/n130 **/Content/n125";
-
-const Walkthrough kWalkthroughs[] = {
-    {"guanqia10 cleared", kLevel, kCleared.c_str(), "guanqia10_1", "log: arg1: n124 on arg2: n122"},
-    {"guanqia10 door", kLevel, "tap **/Content/n113", "guanqia10_-1", ""},
-    {"guanqia10 broom on the mother", kLevel, kBroomOnTheMother.c_str(), "guanqia10_-2",
-     "log: arg1: n130 on arg2: n122"},
-    {"guanqia10 broom on the boy", kLevel, kBroomOnTheBoy.c_str(), "guanqia10_-2",
-     "log: arg1: n130 on arg2: n125"},
-};
+using namespace walkthroughs::guanqia10;
 
 class Guanqia10Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
 

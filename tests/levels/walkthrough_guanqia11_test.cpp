@@ -2,39 +2,13 @@
 // level's own rules: the plug and the router, the charger that makes the
 // stool pickable, the computer that takes the charger, and the small desk.
 #include "UIVelmora/UI_contentguanqia11.h"
+#include "levels/walkthroughs/guanqia11.h"
 #include "walkthrough.h"
 
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia11;
-constexpr int kLevel = 11;
-
-constexpr const char* kPlugIn = "tap **/Content/n125\n";
-constexpr const char* kTakeTheCharger = "show **/Content/n114\ntap **/Content/n114\nwait 1\n";
-constexpr const char* kPlaceTheStool =
-    "tap **/Content/ndesk\nwait 1\nshow **/Content/n132\ndrag **/BackPack/ndesk **/Content/n132\nwait 1\n";
-constexpr const char* kTakeThePhone =
-    "show **/Content/n112\ntap **/Content/n112\nwait 0.5\ntap **/Content/n116\nwait 1\n";
-// The ending transition follows the phone's scene.
-constexpr const char* kPhoneToTheBoyThenWait =
-    "show **/Content/n93\ndrag **/BackPack/n116 **/Content/n93\nwait 1.4";
-constexpr const char* kPhoneToTheBoy = "show **/Content/n93\ndrag **/BackPack/n116 **/Content/n93";
-
-const std::string kCleared =
-    std::string(kPlugIn) + kTakeTheCharger + kPlaceTheStool + kTakeThePhone + kPhoneToTheBoyThenWait;
-const std::string kNoStool = std::string(kPlugIn) + kTakeThePhone + kPhoneToTheBoyThenWait;
-const std::string kPlugOff = std::string(kTakeThePhone) + kPhoneToTheBoy;
-const std::string kPlugOffStoolPlaced =
-    std::string(kTakeTheCharger) + kPlaceTheStool + kTakeThePhone + kPhoneToTheBoy;
-
-const Walkthrough kWalkthroughs[] = {
-    {"guanqia11 cleared", kLevel, kCleared.c_str(), "guanqia11_1", "log: arg1: ndesk on arg2: n132"},
-    {"guanqia11 door", kLevel, "show **/Content/n86\ntap **/Content/n86", "guanqia11_-1", ""},
-    {"guanqia11 no stool", kLevel, kNoStool.c_str(), "guanqia11_-2", "log: arg1: n116 on arg2: n93"},
-    {"guanqia11 plug off", kLevel, kPlugOff.c_str(), "guanqia11_-3", "log: arg1: n116 on arg2: n93"},
-    {"guanqia11 plug off with the stool placed", kLevel, kPlugOffStoolPlaced.c_str(), "guanqia11_-3",
-     "log: arg1: n116 on arg2: n93"},
-};
+using namespace walkthroughs::guanqia11;
 
 class Guanqia11Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
 

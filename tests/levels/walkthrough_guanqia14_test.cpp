@@ -1,22 +1,12 @@
 // Level guanqia14 (the clock, the plug and television, the dog and the door):
 // every ending through real input, and the clock's and the plug's steps.
 #include "UIVelmora/UI_contentguanqia14.h"
+#include "levels/walkthroughs/guanqia14.h"
 #include "walkthrough.h"
 
 namespace {
 
-constexpr int kLevel = 14;
-constexpr const char* kSevenClockTaps =
-    "tap **/Content/n119\ntap **/Content/n119\ntap **/Content/n119\ntap **/Content/n119\n"
-    "tap **/Content/n119\ntap **/Content/n119\ntap **/Content/n119";
-
-const Walkthrough kWalkthroughs[] = {
-    {"clock to page 7", kLevel, kSevenClockTaps, "guanqia14_1", ""},
-    {"dog", kLevel, "show **/Content/n115\ntap **/Content/n115", "guanqia14_-1", ""},
-    {"door with the clock on page 3", kLevel,
-     "tap **/Content/n119\ntap **/Content/n119\ntap **/Content/n119\nshow **/Content/n86\ntap **/Content/n86",
-     "guanqia14_-2", ""},
-};
+using namespace walkthroughs::guanqia14;
 
 class Guanqia14Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
 

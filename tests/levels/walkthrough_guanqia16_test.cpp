@@ -2,29 +2,12 @@
 // mushroom, the bird and the door): every ending through real input, and the
 // side steps that change nothing.
 #include "UIVelmora/UI_contentguanqia16.h"
+#include "levels/walkthroughs/guanqia16.h"
 #include "walkthrough.h"
 
 namespace {
 
-constexpr int kLevel = 16;
-
-const Walkthrough kWalkthroughs[] = {
-    {"blue pen on the crack", kLevel,
-     "show **/Content/n123\ntap **/Content/n123\nwait 0.6\nshow **/Content/n110\n"
-     "drag **/BackPack/n123 **/Content/n110\nwait 1\ntap **/Content/n112\nwait 0.6\nshow **/Content/n116\n"
-     "drag **/BackPack/n112 **/Content/n116",
-     "guanqia16_1", "log: arg1: n112 on arg2: n116"},
-    {"wrench on the crack", kLevel,
-     "tap **/Content/n107\nwait 0.6\nshow **/Content/n116\ndrag **/BackPack/n107 **/Content/n116",
-     "guanqia16_-1", "log: arg1: n107 on arg2: n116"},
-    {"wrench on the boy", kLevel, "tap **/Content/n107\nwait 0.6\ndrag **/BackPack/n107 **/Content/n93",
-     "guanqia16_-1", "log: arg1: n107 on arg2: n93"},
-    {"door", kLevel, "show **/Content/n86\ntap **/Content/n86", "guanqia16_-2", ""},
-    {"mushroom on the boy", kLevel,
-     "show **/Content/n117\ntap **/Content/n117\nwait 0.6\nshow **/Content/n93\n"
-     "drag **/BackPack/n117 **/Content/n93",
-     "guanqia16_-3", "log: arg1: n117 on arg2: n93"},
-};
+using namespace walkthroughs::guanqia16;
 
 class Guanqia16Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
 

@@ -1,11 +1,13 @@
 // The saved dictionaries read what the store holds, whoever wrote it last.
+#include "shell/saved_dictionary.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/preferences.h"
-#include "shell/saved_dictionary.h"
 
 namespace {
 
@@ -52,6 +54,38 @@ TEST(SavedDictionary, TextThatTurnsUnreadableIsRebuiltAgain) {
   EXPECT_EQ(marks.get("a"), 0);
   EXPECT_EQ(engine.preferences().getString("AchievementsIsNew.unreadable"), "{broken");
   EXPECT_EQ(engine.preferences().getString("AchievementsIsNew"), "{\"a\":0,\"b\":0}");
+}
+
+TEST(SavedDictionary, ANumberWhereItsTextBelongsIsKeptAsideRebuiltAndSaidOnce) {
+  engine::Engine engine;
+  const SavedDictionary marks("AchievementsIsNew", &firstRun);
+  engine.preferences().setInt("AchievementsIsNew", 7);
+  engine::LogRecorder log;
+  EXPECT_EQ(marks.read(), firstRun());
+  EXPECT_EQ(marks.get("a"), 0);
+  EXPECT_EQ(engine.preferences().getInt("AchievementsIsNew.unreadable"), 7);
+  EXPECT_EQ(engine.preferences().getString("AchievementsIsNew"), "{\"a\":0,\"b\":0}");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].text,
+            "saved \"AchievementsIsNew\" holds a number where a text belongs; kept it as "
+            "\"AchievementsIsNew.unreadable\" and rebuilt it from the first-run values");
+}
+
+// A dictionary that must not be empty (the level states: empty, every level is locked).
+TEST(SavedDictionary, OneThatMustNotBeEmptyIsRebuiltWhenMissingOrEmpty) {
+  for (const char* stored : {"(missing)", ""}) {
+    engine::Engine engine;
+    const SavedDictionary levels("LevelsState", &firstRun, SavedDictionary::Empty::IsDamage);
+    if (std::string(stored) != "(missing)") engine.preferences().setString("LevelsState", stored);
+    engine::LogRecorder log;
+    EXPECT_EQ(levels.read(), firstRun()) << stored;
+    EXPECT_EQ(engine.preferences().getString("LevelsState"), "{\"a\":0,\"b\":0}");
+    EXPECT_FALSE(engine.preferences().hasKey("LevelsState.unreadable"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, std::string("saved \"LevelsState\" is ") +
+                                       (*stored == '(' ? "missing" : "empty") +
+                                       "; rebuilt it from the first-run values");
+  }
 }
 
 }  // namespace

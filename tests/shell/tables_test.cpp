@@ -20,9 +20,12 @@ namespace fs = std::filesystem;
 
 const fs::path kResources = VELMORA_SOURCE_DIR "/assets/resources";
 
+// The scene names of a level table are checked where the game's scenes are known (tests/app).
+bool anyScene(const std::string&) { return true; }
+
 std::string loadBy(const char* table, const engine::Resources& resources) {
   const std::string name = table;
-  if (name == "LevelScenes") return loadLevelScenesTable(resources);
+  if (name == "LevelScenes") return loadLevelScenesTable(resources, anyScene);
   if (name == "Achievements") return loadAchievementsTable(resources);
   return loadStringTable(resources, name);
 }
@@ -35,12 +38,68 @@ TEST(Tables, TheGamesOwnTablesAreSound) {
   }
 }
 
+// A level table whose first entry is `first` (level 1), followed by plain entries of the other levels.
+std::string levelTableStartingWith(const std::string& first) {
+  std::string text = "[" + first;
+  for (int level = 2; level <= kLevelCount; ++level) {
+    const std::string n = std::to_string(level);
+    text += R"(,{"Index":")" + n + R"(","SceneName":"Level_)" + n + R"(","Name":"L"})";
+  }
+  return text + "]";
+}
+
 TEST(Tables, MembersTheTableDoesNotKnowMayHoldAnything) {
   testing_support::TempDir dir;
-  const std::string text =
-      R"([{"note":{"deep":[[1,{"Index":5}]]},"Index":"1","SceneName":"Level_a","Name":"A","n":null}])";
+  const std::string text = levelTableStartingWith(
+      R"({"note":{"deep":[[1,{"Index":5}]]},"Index":"1","SceneName":"Level_a","Name":"A","n":null})");
   dir.write("LevelScenes.json", text);
-  EXPECT_EQ(loadLevelScenesTable(engine::Resources(dir.path())), text);
+  EXPECT_EQ(loadLevelScenesTable(engine::Resources(dir.path()), anyScene), text);
+}
+
+// Loads `text` as `table` and compares the records read with the check with
+// those the parser reads from the text, each written out by `show`.
+template <typename Record>
+void expectTheParsersRecords(const char* table, const std::string& text,
+                             std::string (*load)(const engine::Resources&, std::vector<Record>*),
+                             std::vector<Record> (*parse)(std::string_view),
+                             std::string (*show)(const Record&)) {
+  SCOPED_TRACE(text.substr(0, 80));
+  testing_support::TempDir dir;
+  dir.write(std::string(table) + ".json", text);
+  std::vector<Record> records;
+  load(engine::Resources(dir.path()), &records);
+  std::vector<std::string> read, parsed;
+  for (const Record& record : records) read.push_back(show(record));
+  for (const Record& record : parse(text)) parsed.push_back(show(record));
+  EXPECT_EQ(read, parsed);
+}
+
+// The game's tables (with a space added, so that no earlier parse is reused)
+// and tables with escapes, members the record does not know and a repeated member.
+TEST(Tables, TheRecordsReadWithTheCheckAreTheParsersOwn) {
+  const auto withSpace = [](const char* table) {
+    return testing_support::readBytes(kResources / (std::string(table) + ".json")) + " ";
+  };
+  for (const std::string& text :
+       {withSpace("LevelScenes"),
+        levelTableStartingWith(
+            R"({"Index":"1","SceneName":"Level_a\u0062","Name":"\"A\"","x":[1],"Name":"B"})")}) {
+    expectTheParsersRecords<LevelScenes>(
+        "LevelScenes", text,
+        [](const engine::Resources& resources, std::vector<LevelScenes>* records) {
+          return loadLevelScenesTable(resources, anyScene, records);
+        },
+        &parseLevelScenes, [](const LevelScenes& r) { return r.Index + "|" + r.SceneName + "|" + r.Name; });
+  }
+  for (const std::string& text :
+       {withSpace("Achievements"),
+        std::string(
+            R"([{"Index":"a_1","Type":"0","TipURL":"u","Content":"\n","isNew":true,"isNew":false}])")}) {
+    expectTheParsersRecords<Achievements>(
+        "Achievements", text, &loadAchievementsTable, &parseAchievements, [](const Achievements& r) {
+          return r.Index + "|" + r.Type + "|" + r.TipURL + "|" + r.Content + "|" + (r.isNew ? "new" : "seen");
+        });
+  }
 }
 
 struct BadTable {
@@ -86,7 +145,8 @@ const BadTable kBadTables[] = {
     {"LevelNumberWithALeadingZero",
      "LevelScenes",
      R"([{"Index":"07","SceneName":"Level_a","Name":"A"}])",
-     {": entry 1 (Index \"07\"): Index must be a level number in decimal digits without a leading 0"}},
+     {": entry 1 (Index \"07\"): Index must be a level number from 1 to 40 in decimal digits without a "
+      "leading 0"}},
     {"SceneNameWithoutLevelKey",
      "LevelScenes",
      R"([{"Index":"1","SceneName":"Levela","Name":"A"}])",

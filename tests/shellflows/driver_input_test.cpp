@@ -1,6 +1,7 @@
-// The driver's script input: strict numbers for wait, selectors with many
-// "**" steps on deep trees.
+// The driver's script input: strict numbers for wait, lines of a bounded
+// length, selectors with many "**" steps on deep trees.
 #include <sstream>
+#include <streambuf>
 
 #include "game_fixture.h"
 
@@ -9,13 +10,16 @@ namespace {
 class DriverInput : public GameFixture {
  protected:
   // A fresh game that runs `script` from its start.
-  int runScript(const std::string& script) {
+  int runScript(std::istream& script) {
     stopGame();
     session_ = std::make_unique<app::GameSession>(options(), true);
     output_.str("");
     driver_ = std::make_unique<app::Driver>(*session_, output_);
+    return driver_->run(script);
+  }
+  int runScript(const std::string& script) {
     std::istringstream in(script);
-    return driver_->run(in);
+    return runScript(in);
   }
 };
 
@@ -41,6 +45,44 @@ TEST_F(DriverInput, WaitTakesWholeAndDecimalSeconds) {
     EXPECT_EQ(runScript(std::string("wait ") + c.seconds + "\n"), 0) << output();
     EXPECT_NEAR(now(), c.after, 1.0 / 60);
   }
+}
+
+// Zero bytes without end, as /dev/zero gives them; ends after `limit` bytes
+// read, so that a reader without a bound stops too.
+class EndlessZeros : public std::streambuf {
+ public:
+  explicit EndlessZeros(std::size_t limit) : limit_(limit) {}
+  std::size_t taken() const { return taken_; }
+
+ protected:
+  int_type underflow() override {
+    if (taken_ >= limit_) return traits_type::eof();
+    const std::size_t size = std::min(sizeof block_, limit_ - taken_);
+    taken_ += size;
+    setg(block_, block_, block_ + size);
+    return traits_type::to_int_type(block_[0]);
+  }
+
+ private:
+  char block_[512] = {};
+  std::size_t limit_;
+  std::size_t taken_ = 0;
+};
+
+TEST_F(DriverInput, ALineLongerThanTheLimitEndsTheRunWithStatusTwo) {
+  const std::string longest(app::Driver::kMaxLineLength, ' ');
+  EXPECT_EQ(runScript("wait 1\n" + longest + "\nwait 1\n"), 0) << output();
+  EXPECT_EQ(runScript("wait 1\n" + longest + " \nwait 1\n"), 2);
+  EXPECT_TRUE(printed("1.000 driver: error: line 2 of the script is longer than 4096 bytes\n")) << output();
+  EXPECT_NEAR(now(), 1, 1.0 / 60);
+}
+
+TEST_F(DriverInput, AScriptOfEndlessZerosIsReadNoFurtherThanItsFirstLine) {
+  EndlessZeros zeros(64 << 20);
+  std::istream script(&zeros);
+  EXPECT_EQ(runScript(script), 2);
+  EXPECT_TRUE(printed("0.000 driver: error: line 1 of the script is longer than 4096 bytes\n")) << output();
+  EXPECT_LE(zeros.taken(), 8192u);
 }
 
 // A chain of `depth` components named "n", each with a leaf "leaf" beside the next link.
@@ -81,6 +123,16 @@ TEST(DriverSelectors, ManyAnyDepthStepsOnADeepTreeFinishAndAgree) {
   EXPECT_EQ(app::findBySelector(*tree, repeated("n", 200, "end")), end);
   EXPECT_EQ(app::findBySelector(*tree, repeated("n", 199, "end")), nullptr);
   EXPECT_EQ(app::findBySelector(*tree, "**/leaf"), tree->getChildAt(0));  // the shallowest first
+}
+
+// A run of "**" steps matches as one: its length costs no stack.
+TEST(DriverSelectors, AHundredThousandAnyDepthStepsInARowAreOne) {
+  auto tree = chain(200);
+  auto end = app::findBySelector(*tree, "**/end");
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(app::findBySelector(*tree, repeated("**", 100000, "end")), end);
+  EXPECT_EQ(app::findBySelector(*tree, repeated("**", 100000, "missing")), nullptr);
+  EXPECT_EQ(app::findBySelector(*tree, repeated("**/n/**", 150, "end")), end);
 }
 
 TEST(DriverOptions, MonkeyTakesAPlainCountAndNoScript) {

@@ -39,13 +39,16 @@ class GameFixture : public ::testing::Test {
 
   // Starts (or restarts, keeping the data folder) the game with `o`. With
   // `recordHostCalls` every platform gets a host that records its calls, so a
-  // call the game must not make shows.
-  void startWith(const app::Options& o, bool recordHostCalls = false) {
+  // call the game must not make shows; `store`, when given, replaces the data
+  // folder's preferences.
+  void startWith(const app::Options& o, bool recordHostCalls = false,
+                 std::unique_ptr<engine::PreferencesStore> store = nullptr) {
     stopGame();
     session_ = std::make_unique<app::GameSession>(o, true);
     if (recordHostCalls && o.platform != engine::Platform::Android) {
       session_->engine().setHost(std::make_unique<engine::SimulatedAndroidHost>());
     }
+    if (store) session_->engine().setPreferences(std::move(store));
     output_.str("");
     script_.clear();
     driver_ = std::make_unique<app::Driver>(*session_, output_);
@@ -89,6 +92,13 @@ class GameFixture : public ::testing::Test {
   std::shared_ptr<ui::Object> onRoot(const std::string& item) { return find("#" + item); }
   std::string output() const { return output_.str(); }
   bool printed(const std::string& fragment) const { return output_.str().find(fragment) != std::string::npos; }
+  // How often `fragment` was printed.
+  int count(const std::string& fragment) const {
+    int n = 0;
+    const std::string text = output();
+    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+    return n;
+  }
   void forget() { output_.str(""); }
   double now() { return session_->engine().time(); }
   template <class T>

@@ -47,6 +47,7 @@ class RecordingStore final : public engine::PreferencesStore {
   }
   std::optional<int> findInt(const std::string& key) override { return find<int>(key); }
   std::optional<std::string> findString(const std::string& key) override { return find<std::string>(key); }
+  bool empty() override { return values_.empty(); }
 
  protected:
   void beginTransaction() override { before_ = values_; }

@@ -2,14 +2,27 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/data_dir.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "engine/store_files.h"
 #include "game_fixture.h"
 #include "recording_store.h"
 
 namespace {
 
-class Startup : public GameFixture {};
+class Startup : public GameFixture {
+ protected:
+  // The copies of the store kept beside it before a reset.
+  std::vector<std::filesystem::path> keptCopies() const {
+    std::vector<std::filesystem::path> copies;
+    const std::string prefix = std::string(engine::kPreferencesFileName) + ".before-reset-";
+    for (const auto& entry : std::filesystem::directory_iterator(data_.path())) {
+      if (entry.path().filename().string().starts_with(prefix)) copies.push_back(entry.path());
+    }
+    return copies;
+  }
+};
 
 const char* const kFirstRunKeys[] = {
     "InitState",          "LevelsState",     "AchievementsState", "AchievementsIsNew", "LevelTipsState",
@@ -85,6 +98,49 @@ TEST_F(Startup, LaterStartKeepsProgressButAMissingMedalFlagResetsIt) {
   EXPECT_TRUE(prefs().hasKey("IsXunZhangGet"));
 }
 
+// The first-run state written over saved progress (as the rules of the first
+// run say) keeps the store as it was beside it first, and says so once.
+TEST_F(Startup, AResetOverProgressKeepsTheStoreAsItWasAndSaysSo) {
+  struct Case {
+    const char* cause;
+    std::function<void(engine::PreferencesStore&)> damage;
+  };
+  const Case cases[] = {
+      {"\"InitState\" is missing", [](engine::PreferencesStore& s) { s.deleteKey("InitState"); }},
+      {"\"InitState\" is not true", [](engine::PreferencesStore& s) { s.setInt("InitState", 0); }},
+      {"\"IsXunZhangGet\" is missing", [](engine::PreferencesStore& s) { s.deleteKey("IsXunZhangGet"); }},
+  };
+  for (const Case& c : cases) {
+    startGame();
+    data().setTiLi(-13);
+    c.damage(prefs());
+    startGame();
+    EXPECT_EQ(data().getTiLi(), 50) << c.cause;
+    const auto copies = keptCopies();
+    ASSERT_EQ(copies.size(), 1u) << c.cause << output();
+    EXPECT_EQ(testing_support::storeRows(copies[0]).at("TiLiNum"), "int:37") << c.cause;
+    EXPECT_EQ(count("warning: saved " + std::string(c.cause) + "; kept the saved progress as " +
+                    copies[0].string() + " and wrote the first-run state over it"),
+              1)
+        << output();
+    startGame();
+    EXPECT_EQ(keptCopies().size(), 1u) << c.cause;
+    EXPECT_FALSE(printed("warning:")) << output();
+    std::filesystem::remove(copies[0]);
+  }
+}
+
+TEST_F(Startup, AFirstRunAndAClearedCacheKeepNoCopy) {
+  startGame();
+  data().setTiLi(-13);
+  app::Options o = options();
+  o.clearCache = true;
+  startWith(o);
+  EXPECT_EQ(data().getTiLi(), 50);
+  EXPECT_TRUE(keptCopies().empty());
+  EXPECT_FALSE(printed("warning:")) << output();
+}
+
 TEST_F(Startup, ClearCacheStartsAsAFirstRun) {
   startGame();
   data().setTiLi(-20);
@@ -139,6 +195,37 @@ TEST_F(Startup, UnreadableDictionaryIsKeptAsideAndRebuilt) {
   EXPECT_TRUE(engine::parseJson(prefs().getString("LevelsState")));
   EXPECT_TRUE(printed("warning: saved \"LevelsState\" could not be read"));
   EXPECT_EQ(data().getAchievementsIsNew("zhaokouzhao_1"), 0);  // the other dictionaries are untouched
+}
+
+// Missing, empty or a number, the level states would lock every level, level 1
+// included: they are rebuilt from the first-run values, as an unreadable text is.
+TEST_F(Startup, LevelStatesMissingEmptyOrOfTheWrongKindAreRebuilt) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::PreferencesStore&)> damage;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"missing", [](engine::PreferencesStore& s) { s.deleteKey("LevelsState"); },
+       "is missing; rebuilt it from the first-run values"},
+      {"empty", [](engine::PreferencesStore& s) { s.setString("LevelsState", ""); },
+       "is empty; rebuilt it from the first-run values"},
+      {"a number", [](engine::PreferencesStore& s) { s.setInt("LevelsState", 3); },
+       "holds a number where a text belongs; kept it as \"LevelsState.unreadable\" and rebuilt it from the "
+       "first-run values"},
+  };
+  for (const Case& c : cases) {
+    startGame();
+    data().setLevelState(3, 1);
+    c.damage(prefs());
+    startGame();
+    wait(3);
+    openChapter(1);
+    EXPECT_EQ(data().getLevelState(1), 1) << c.name;
+    EXPECT_EQ(data().getLevelState(3), 0) << c.name;
+    EXPECT_EQ(count("warning: saved \"LevelsState\" " + std::string(c.says)), 1) << output();
+    prefs().deleteAll();
+  }
 }
 
 TEST_F(Startup, EveryUnreadableDictionaryKeepsItsOwnNumberedCopy) {

@@ -1,6 +1,8 @@
 // Objects: geometry, pivots, coordinates, display order and dispose.
+#include <algorithm>
 #include <limits>
 
+#include "object_extras.h"
 #include "ui_test_support.h"
 
 namespace uitest {
@@ -167,6 +169,25 @@ TEST_F(UiTest, LiveCountCountsUndisposedObjectsAndAllocatedCountMemory) {
     auto dropped = create("Panel");
   }
   EXPECT_EQ(ui::Object::liveCount(), liveAtStart_) << "destroyed without dispose";
+}
+
+// A weak reference to an object made with make_shared keeps its memory, so the
+// root must not hold one for every view that was ever related to it.
+TEST_F(UiTest, TheRootForgetsRelatedViewsOnceTheyAreGone) {
+  const auto& dependents = ui::detail::ObjectExtras::of(root()).dependents;
+  const auto expired = [&dependents] {
+    return std::count_if(dependents.begin(), dependents.end(),
+                         [](const auto& weak) { return weak.expired(); });
+  };
+  for (int visit = 0; visit < 100; ++visit) {
+    auto screen = create("Screen");
+    screen->ShowUI();
+    screen->RemoveUI();
+  }
+  auto shown = create("Screen");
+  shown->ShowUI();
+  EXPECT_EQ(expired(), 0);
+  EXPECT_EQ(dependents.size(), 1u) << "the view shown, once for both its relations";
 }
 
 TEST_F(UiTest, DisposeDuringOwnListenerIsSafe) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <nlohmann/json.hpp>
@@ -341,6 +343,25 @@ const std::vector<BrokenCase>& brokenCases() {
        {"Part.json", "item \"Part\"", "differs from the file name"}},
       {"unknown item kind", [](auto& f) { f["Part.json"]["kind"] = "window"; },
        {"Part.json", "item \"Part\"", "unknown value \"window\""}},
+      // Integers an int does not hold, each of which would read as a small one.
+      {"sorting order beyond 32 bits", [](auto& f) { childAt(f, 0)["sortingOrder"] = 4294967296; },
+       {"Main.json", "item \"Main\"", "child 0 \"n0\"", "sortingOrder",
+        "expected an integer from -2147483648 to 2147483647, found 4294967296"}},
+      {"selected page beyond 32 bits",
+       [](auto& f) { f["Main.json"]["controllers"][0]["selected"] = 4294967297; },
+       {"Main.json", "controller \"c1\"", "selected", "expected an integer from", "found 4294967297"}},
+      {"tween repeat below 32 bits",
+       [](auto& f) {
+         f["Main.json"]["transitions"][0]["items"][0]["tween"] =
+             Json::parse(R"({"duration": 1, "end": 0, "repeat": -4294967297})");
+       },
+       {"Main.json", "transition \"t0\"", "item 0", "repeat", "expected an integer from",
+        "found -4294967297"}},
+      {"list entries beyond 32 bits",
+       [](auto& f) {
+         childAt(f, 3) = Json::parse(R"({"name": "l", "kind": "list", "list": {"entries": 4294967298}})");
+       },
+       {"Main.json", "child 3 \"l\"", "entries", "expected an integer from", "found 4294967298"}},
   };
   return cases;
 }
@@ -481,24 +502,105 @@ void stampPackage(const testing_support::TempDir& root, const std::filesystem::p
   ASSERT_TRUE(ui::writePackageStamps(root.path() / "ui" / "Pkg", stamps / "Pkg.stamps", &error)) << error;
 }
 
-TEST(BrokenPackage, AFolderChangedSinceItWasCheckedIsReadWholeWhenAdded) {
-  testing_support::TempDir root, stamps;
-  writePackageWithLoneItem(root);
-  stampPackage(root, stamps.path());
-  root.write("ui/Pkg/Part.json", "{\"id\": \"part01\", \"name\": ");  // cut short
-
-  engine::Engine engine;
-  ui::Packages::removeAll();
-  ui::Packages::setAssetsRoot(root.path());
-  ui::Packages::setStampsDir(stamps.path());
-  try {
-    ui::Packages::requirePackage("Pkg");
-    ADD_FAILURE() << "added a package with a damaged file";
-  } catch (const engine::FatalError& fatal) {
-    EXPECT_NE(std::string(fatal.what()).find("Part.json: not valid JSON"), std::string::npos) << fatal.what();
+// The package written into <root>/ui/Pkg, checked and added with its stamps in `stamps`, after `change`.
+struct CheckedPackage {
+  explicit CheckedPackage(const std::function<void(const testing_support::TempDir& root)>& change) {
+    writePackageWithLoneItem(root);
+    testing_support::setTimesBack(root.path() / "ui/Pkg", std::chrono::seconds(10));
+    stampPackage(root, stamps.path());
+    change(root);
+    ui::Packages::removeAll();
+    ui::Packages::setAssetsRoot(root.path());
+    ui::Packages::setStampsDir(stamps.path());
   }
-  ui::Packages::setStampsDir("");
-  ui::Packages::removeAll();
+  ~CheckedPackage() {
+    ui::Packages::setStampsDir("");
+    ui::Packages::removeAll();
+  }
+  // The fatal error of `make`, or empty.
+  static std::string fatalOf(const std::function<void()>& make) {
+    try {
+      make();
+    } catch (const engine::FatalError& fatal) {
+      return fatal.what();
+    }
+    return {};
+  }
+
+  testing_support::TempDir root, stamps;
+  engine::Engine engine;
+};
+
+// Written beside `file` and renamed over it, as editors save.
+void replaceFile(const testing_support::TempDir& root, const std::string& file, const std::string& text) {
+  root.write(file + ".new", text);
+  std::filesystem::rename(root.path() / (file + ".new"), root.path() / file);
+}
+
+TEST(BrokenPackage, AFolderChangedSinceItWasCheckedIsReadWholeWhenAdded) {
+  struct Change {
+    const char* label;
+    std::function<void(const testing_support::TempDir&)> make;
+    const char* expected;
+  };
+  const Change changes[] = {
+      {"item file replaced",
+       [](const auto& r) { replaceFile(r, "ui/Pkg/Part.json", "{\"id\": \"part01\", \"name\": "); },
+       "Part.json: not valid JSON"},
+      {"file added", [](const auto& r) { r.write("ui/Pkg/Extra.json", "{}"); }, "Extra.json: not listed"},
+      {"package.json changed in place", [](const auto& r) { r.write("ui/Pkg/package.json", "{\"name\": "); },
+       "package.json: not valid JSON"},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.label);
+    CheckedPackage package(change.make);
+    const std::string error = CheckedPackage::fatalOf([] { ui::Packages::requirePackage("Pkg"); });
+    EXPECT_NE(error.find(change.expected), std::string::npos) << error;
+  }
+}
+
+// Only the folder and package.json are looked at when the package is added; an
+// item file changed in place is read, and checked, when its item is first needed.
+TEST(BrokenPackage, AnItemFileChangedInPlaceIsReadFromItWhenFirstNeeded) {
+  CheckedPackage package(
+      [](const auto& r) { r.write("ui/Pkg/Part.json", "{\"id\": \"part01\", \"name\": "); });
+  ASSERT_TRUE(ui::Packages::addPackage("Pkg"));
+  EXPECT_NE(ui::Packages::createObject("Pkg", "Lone"), nullptr)
+      << "items that do not need the changed file work";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const std::string error = CheckedPackage::fatalOf([] { ui::Packages::createObject("Pkg", "Main"); });
+    EXPECT_NE(error.find("Part.json: not valid JSON"), std::string::npos) << error;
+  }
+}
+
+// An item is compiled with the headers of the items it refers to (an image's
+// look, a part's transitions): one of those changed in place, and the item is
+// read from its file against the header as it is now.
+TEST(BrokenPackage, AnItemCompiledWithAHeaderChangedSinceIsReadFromItsFile) {
+  const auto edit = [](const testing_support::TempDir& root, const std::string& file, const std::string& from,
+                       const std::string& to) {
+    std::ifstream in(root.path() / "ui/Pkg" / file);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_NE(text.find(from), std::string::npos) << text;
+    root.write("ui/Pkg/" + file, text.replace(text.find(from), from.size(), to));
+  };
+  {
+    SCOPED_TRACE("image look changed");
+    CheckedPackage package([&](const auto& r) { edit(r, "pic.json", "🦠", "😷"); });
+    ASSERT_TRUE(ui::Packages::addPackage("Pkg"));
+    const ui::ItemData* main = ui::Packages::findItem("Pkg", "Main").second;
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(child(*main, "clip").movieClip->frames.at(0).look.primitives.at(0).text, "😷");
+  }
+  {
+    SCOPED_TRACE("transition of a part renamed");
+    CheckedPackage package([&](const auto& r) { edit(r, "Part.json", "\"flash\"", "\"blinking\""); });
+    ASSERT_TRUE(ui::Packages::addPackage("Pkg"));
+    EXPECT_NE(ui::Packages::createObject("Pkg", "Lone"), nullptr);
+    const std::string error = CheckedPackage::fatalOf([] { ui::Packages::createObject("Pkg", "Main"); });
+    EXPECT_NE(error.find("Main.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("flash"), std::string::npos) << error;
+  }
 }
 
 TEST(BrokenPackage, AFolderAsCheckedIsReadItemByItemAndAWrongCheckIsStillFatal) {

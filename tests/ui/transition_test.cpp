@@ -65,6 +65,23 @@ TEST_F(TransitionTest, StopJumpsToTheEndWithoutCompletion) {
   EXPECT_FLOAT_EQ(virus->rotation(), 360) << "nothing runs after stop";
 }
 
+// The length of a round holds the greatest repeat count a package may give.
+TEST(TransitionLength, CountsEveryRoundOfTheLongestRepeat) {
+  ui::TransitionItemData item;
+  item.type = ui::TransitionItemType::XY;
+  item.time = 1;
+  item.tween = ui::TweenData{};
+  item.tween->duration = 0.5f;
+  item.tween->delay = 0.25f;
+  for (const int repeat : {0, 3, -1, 2147483647}) {
+    SCOPED_TRACE(repeat);
+    item.tweenRepeat = repeat;
+    const float rounds = repeat < 0 ? 1.0f : static_cast<float>(repeat) + 1.0f;
+    EXPECT_FLOAT_EQ(ui::Transition(ui::TransitionData{"t", false, 1, 0, {item}}).duration(),
+                    1.25f + 0.5f * rounds);
+  }
+}
+
 TEST_F(TransitionTest, RoundsCompletionRestartAndEndless) {
   auto selected = screen->getTransition("selected");
   EXPECT_FLOAT_EQ(selected->duration(), 0.2f);

@@ -1,8 +1,8 @@
 #include "compiled_items.h"
 
 #include <cstring>
-#include <fstream>
 #include <string_view>
+#include <utility>
 
 #include "item_archive.h"
 
@@ -11,8 +11,9 @@ namespace ui::detail {
 namespace {
 
 constexpr std::string_view kMagic = "VLMITEMS";
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr std::size_t kSlotSize = 3 * sizeof(std::uint64_t);
+using Index = std::uint32_t;  // of an item, in the list of the headers an item used
 
 constexpr std::uint64_t kChecksumStart = 0xcbf29ce484222325;
 
@@ -36,7 +37,7 @@ std::string_view bytesOf(const Number& number) {
 
 // Of every file name, size, time and item id.
 std::uint64_t fingerprintOf(const PackageStamps& stamps) {
-  std::uint64_t hash = kChecksumStart;
+  std::uint64_t hash = checksumOf(bytesOf(stamps.folderModified));
   const auto addText = [&hash](const std::string& text) {
     hash = checksumOf(bytesOf(text.size()), hash);
     hash = checksumOf(text, hash);
@@ -70,9 +71,17 @@ std::filesystem::path compiledItemsPath(const std::filesystem::path& stampsFile)
   return std::filesystem::path(stampsFile).replace_extension(".items");
 }
 
-std::string compileItems(const PackageData& package, const PackageStamps& stamps) {
+std::string compileItems(const PackageData& package, const HeadersUsed& headersUsed,
+                         const PackageStamps& stamps) {
   std::vector<std::string> encoded;
-  for (const ItemData& item : package.items) encoded.push_back(encodeItem(item));
+  for (std::size_t i = 0; i < package.items.size(); ++i) {
+    std::string& item = encoded.emplace_back();
+    const std::vector<std::size_t> none;
+    const std::vector<std::size_t>& used = i < headersUsed.size() ? headersUsed[i] : none;
+    append(item, static_cast<Index>(used.size()));
+    for (std::size_t j : used) append(item, static_cast<Index>(j));
+    item += encodeItem(package.items[i]);
+  }
   std::string bytes(kMagic);
   append(bytes, kVersion);
   append(bytes, fingerprintOf(stamps));
@@ -90,16 +99,10 @@ std::string compileItems(const PackageData& package, const PackageStamps& stamps
 
 std::optional<CompiledItems> CompiledItems::open(const std::filesystem::path& file,
                                                  const PackageStamps& stamps) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  CompiledItems items;
-  items.size_ = static_cast<std::size_t>(size);
-  items.bytes_ = std::make_unique_for_overwrite<char[]>(items.size_);
-  in.seekg(0);
-  if (!in.read(items.bytes_.get(), size)) return std::nullopt;
-  const std::string_view bytes(items.bytes_.get(), items.size_);
+  std::optional<MappedFile> mapped = MappedFile::open(file);
+  if (!mapped) return std::nullopt;
+  CompiledItems items(std::move(*mapped));
+  const std::string_view bytes = items.file_.bytes();
   if (!bytes.starts_with(kMagic)) return std::nullopt;
   std::size_t offset = kMagic.size();
   std::uint32_t version = 0;
@@ -120,12 +123,25 @@ std::optional<CompiledItems> CompiledItems::open(const std::filesystem::path& fi
   return items;
 }
 
-std::optional<ItemData> CompiledItems::item(std::size_t i) const {
+std::optional<CompiledItems::Item> CompiledItems::item(std::size_t i) const {
   if (i >= slots_.size()) return std::nullopt;
   const Slot& slot = slots_[i];
-  const std::string_view bytes = std::string_view(bytes_.get() + slot.offset, slot.size);
+  const std::string_view bytes = file_.bytes().substr(slot.offset, slot.size);
   if (checksumOf(bytes) != slot.checksum) return std::nullopt;
-  return decodeItem(bytes);
+  std::size_t offset = 0;
+  Index count = 0;
+  if (!take(bytes, offset, count) || count > (bytes.size() - offset) / sizeof(Index)) return std::nullopt;
+  Item item;
+  for (Index n = 0; n < count; ++n) {
+    Index used = 0;
+    take(bytes, offset, used);
+    if (used >= slots_.size()) return std::nullopt;
+    item.headersUsed.push_back(used);
+  }
+  std::optional<ItemData> data = decodeItem(bytes.substr(offset));
+  if (!data) return std::nullopt;
+  item.data = std::move(*data);
+  return item;
 }
 
 }  // namespace ui::detail

@@ -2,16 +2,19 @@
 // stamps (<Package>.items) so that a folder that still matches its stamps is
 // read without parsing JSON. The file: a magic and a version, a fingerprint of
 // the stamps it belongs to, an index of each item's offset, size and checksum
-// (in package.json order), then the encoded items.
+// (in package.json order), then the items, each the indexes of the items whose
+// headers it was read with followed by its encoding.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "mapped_file.h"
+#include "package_reader.h"
 #include "ui/package_data.h"
 #include "ui/package_stamps.h"
 
@@ -19,8 +22,10 @@ namespace ui::detail {
 
 // "<dir>/<Package>.stamps" -> "<dir>/<Package>.items".
 std::filesystem::path compiledItemsPath(const std::filesystem::path& stampsFile);
-// The file's content for `package`, checked whole when its folder had `stamps`.
-std::string compileItems(const PackageData& package, const PackageStamps& stamps);
+// The file's content for `package`, checked whole when its folder had `stamps`, whose
+// items used the headers `headersUsed` says.
+std::string compileItems(const PackageData& package, const HeadersUsed& headersUsed,
+                         const PackageStamps& stamps);
 
 class CompiledItems {
  public:
@@ -28,9 +33,14 @@ class CompiledItems {
   // stamps than `stamps`, or its index does not fit its size.
   static std::optional<CompiledItems> open(const std::filesystem::path& file, const PackageStamps& stamps);
 
+  struct Item {
+    ItemData data;
+    std::vector<std::size_t> headersUsed;  // indexes of the items whose headers it was read with
+  };
+
   std::size_t size() const { return slots_.size(); }
   // The i-th item; nullopt when its bytes are damaged.
-  std::optional<ItemData> item(std::size_t i) const;
+  std::optional<Item> item(std::size_t i) const;
 
  private:
   struct Slot {
@@ -39,8 +49,9 @@ class CompiledItems {
     std::uint64_t checksum = 0;
   };
 
-  std::unique_ptr<char[]> bytes_;  // the whole file
-  std::size_t size_ = 0;
+  explicit CompiledItems(MappedFile file) : file_(std::move(file)) {}
+
+  MappedFile file_;
   std::vector<Slot> slots_;
 };
 

@@ -8,36 +8,34 @@ namespace ui::detail {
 
 namespace {
 
-// package.json as it was checked while the folder is unchanged, else as it is now.
-PackageFile packageFileOf(const std::filesystem::path& dir, const PackageStamps* checked, bool unchanged) {
-  if (unchanged) return PackageFile{checked->packageName, checked->packageId, checked->items};
+// package.json as it was checked while the folder is as checked, else as it is now.
+PackageFile packageFileOf(const std::filesystem::path& dir, const std::optional<PackageStamps>& checked) {
+  if (checked) return PackageFile{checked->packageName, checked->packageId, checked->items};
   return readPackageFile(dir);
 }
 
 }  // namespace
 
-LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked,
+LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, std::optional<PackageStamps> checked,
                          const std::filesystem::path& compiledFile)
-    : LazyPackage(dir, data, checked, compiledFile, checked && checked->sameFilesAs(PackageStamps::of(dir))) {}
-
-LazyPackage::LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked,
-                         const std::filesystem::path& compiledFile, bool unchanged)
     : dir_(std::move(dir)),
+      checked_(checked && checked->sameFolderAs(dir_) ? std::move(checked) : std::nullopt),
       data_(data),
-      file_(packageFileOf(dir_, checked, unchanged)),
+      file_(packageFileOf(dir_, checked_)),
       entries_(file_.items.size()),
       index_(file_.name, file_.id, data.items, [this](const ItemData& item) { readHeader(indexOf(item)); }) {
   data_ = PackageData{file_.name, file_.id, {}};
   data_.items.resize(file_.items.size());
-  if (unchanged && !compiledFile.empty()) compiled_ = CompiledItems::open(compiledFile, *checked);
+  if (checked_ && !compiledFile.empty()) compiled_ = CompiledItems::open(compiledFile, *checked_);
   if (compiled_ && compiled_->size() != file_.items.size()) compiled_.reset();
-  if (unchanged) {
-    // Checked whole at build time: the ids are the checked ones, each file is read when needed.
+  if (checked_) {
+    // Checked whole at build time: the ids are the checked ones, each item is read when needed.
     for (std::size_t i = 0; i < file_.items.size(); ++i) {
       ItemData& item = data_.items[i];
       item.name = file_.items[i];
       item.file = item.name + ".json";
-      if (auto stamp = checked->files.find(item.file); stamp != checked->files.end()) item.id = stamp->second.itemId;
+      if (auto stamp = checked_->files.find(item.file); stamp != checked_->files.end())
+        item.id = stamp->second.itemId;
     }
     return;
   }
@@ -79,14 +77,26 @@ void LazyPackage::readHeader(std::size_t i) {
 bool LazyPackage::readCompiled(std::size_t i) {
   if (!compiled_) return false;
   ItemData& item = data_.items[i];
-  std::optional<ItemData> read = compiled_->item(i);
-  if (!read || read->name != item.name || read->file != item.file ||
-      (!item.id.empty() && read->id != item.id)) {
+  std::optional<CompiledItems::Item> read = compiled_->item(i);
+  if (!read || read->data.name != item.name || read->data.file != item.file ||
+      (!item.id.empty() && read->data.id != item.id)) {
     compiled_.reset();
     return false;
   }
-  item = std::move(*read);
+  if (!fileAsChecked(i)) return false;
+  for (std::size_t used : read->headersUsed) {
+    if (!fileAsChecked(used)) return false;
+  }
+  item = std::move(read->data);
   return true;
+}
+
+bool LazyPackage::fileAsChecked(std::size_t i) {
+  Entry& entry = entries_[i];
+  if (entry.file == File::Unseen) {
+    entry.file = checked_->sameFileIn(dir_, data_.items[i].file) ? File::AsChecked : File::Changed;
+  }
+  return entry.file == File::AsChecked;
 }
 
 void LazyPackage::visit(std::size_t i, std::vector<std::string>& path) {

@@ -1,8 +1,10 @@
-// A package folder read item by item when its files are as they were when the
-// whole package was checked (its stamps): at first only package.json; an
-// item is read when it (or an item that creates it, or refers to its header)
-// is first needed, from its compiled form while that is sound, else from its
-// file. Any other folder is read and checked whole at once.
+// A package folder read item by item when it is as it was when the whole
+// package was checked (its stamps: the folder's time and package.json): at
+// first only package.json's stamped content; an item is read when it (or an
+// item that creates it, or refers to its header) is first needed, from its
+// compiled form while that is sound and its file and the files of the items
+// whose headers it was compiled with are as stamped, else from its file. Any
+// other folder is read and checked whole at once.
 #pragma once
 
 #include <filesystem>
@@ -23,7 +25,7 @@ class LazyPackage {
   // folder, else every file) into `data`, which must outlive this; throws
   // LoadError as the whole-package loader would. The items compiled with
   // `checked` are read from `compiledFile` while `checked` matches the folder.
-  LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked,
+  LazyPackage(std::filesystem::path dir, PackageData& data, std::optional<PackageStamps> checked,
               const std::filesystem::path& compiledFile = {});
   LazyPackage(const LazyPackage&) = delete;
   LazyPackage& operator=(const LazyPackage&) = delete;
@@ -36,25 +38,27 @@ class LazyPackage {
   void completeAll();
 
  private:
-  // `unchanged`: the folder's files are as `checked` says.
-  LazyPackage(std::filesystem::path dir, PackageData& data, const PackageStamps* checked,
-              const std::filesystem::path& compiledFile, bool unchanged);
-
   enum class State { Listed, Header, Open, Done };
+  enum class File { Unseen, AsChecked, Changed };
   struct Entry {
     State state = State::Listed;
+    File file = File::Unseen;
     std::optional<Json> document;  // between the header and the body; images have none
   };
 
   std::size_t indexOf(const ItemData& item) const;
   void readHeader(std::size_t i);
-  // The whole item from its compiled form; false (and the files from now on) when that is damaged.
+  // The whole item from its compiled form; false when that is damaged (and then the files
+  // from now on) or was compiled with a file that has changed since.
   bool readCompiled(std::size_t i);
+  // Whether item i's file is as checked; looked at once.
+  bool fileAsChecked(std::size_t i);
   // Depth first over the items each item creates, failing on a loop.
   void visit(std::size_t i, std::vector<std::string>& path);
   [[noreturn]] void fatal() const;
 
   std::filesystem::path dir_;
+  std::optional<PackageStamps> checked_;  // while the folder is as they say
   PackageData& data_;
   PackageFile file_;
   std::vector<Entry> entries_;

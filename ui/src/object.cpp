@@ -240,7 +240,11 @@ void Object::addRelation(const std::shared_ptr<Object>& target, RelationType typ
     }
   }
   own.relations.push_back({kind, target, {type}});
-  if (kind != RelationTarget::Parent) target->extras().dependents.push_back(weak_from_this());
+  if (kind == RelationTarget::Parent) return;
+  // Objects gone since keep no place here (the root outlives every view related to it).
+  auto& dependents = target->extras().dependents;
+  std::erase_if(dependents, [](const std::weak_ptr<Object>& w) { return w.expired(); });
+  dependents.push_back(weak_from_this());
 }
 
 void Object::removeRelations(const Object& target) {

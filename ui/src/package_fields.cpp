@@ -2,6 +2,8 @@
 #include "package_fields.h"
 
 #include <cctype>
+#include <cstdint>
+#include <limits>
 
 namespace ui::detail {
 
@@ -55,9 +57,7 @@ std::optional<float> Fields::optionalNumber(std::string_view key) {
 
 int Fields::integer(std::string_view key, int fallback) {
   const Json* value = raw(key);
-  if (!value) return fallback;
-  if (!value->is_number_integer()) fail(where_ / key, "expected an integer, found " + value->dump());
-  return value->get<int>();
+  return value ? integerOf(*value, where_ / key) : fallback;
 }
 
 bool Fields::boolean(std::string_view key, bool fallback) {
@@ -97,6 +97,20 @@ void Fields::finish() const {
   for (auto it = value_.begin(); it != value_.end(); ++it) {
     if (!read_.contains(it.key())) fail(where_, "unknown key " + inQuotes(it.key()));
   }
+}
+
+int integerOf(const Json& value, const Where& where) {
+  if (!value.is_number_integer()) fail(where, "expected an integer, found " + value.dump());
+  using Limits = std::numeric_limits<int>;
+  const bool fits =
+      value.is_number_unsigned()
+          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
+          : value.get<std::int64_t>() >= Limits::min() && value.get<std::int64_t>() <= Limits::max();
+  if (!fits) {
+    fail(where, "expected an integer from " + std::to_string(Limits::min()) + " to " +
+                    std::to_string(Limits::max()) + ", found " + value.dump());
+  }
+  return static_cast<int>(value.get<std::int64_t>());
 }
 
 float numberOf(const Json& value, const Where& where) {

@@ -79,6 +79,8 @@ class Fields {
   std::set<std::string, std::less<>> read_;
 };
 
+// A JSON integer that an int holds; anything else fails.
+int integerOf(const Json& value, const Where& where);
 float numberOf(const Json& value, const Where& where);
 std::string textOf(const Json& value, const Where& where);
 bool booleanOf(const Json& value, const Where& where);

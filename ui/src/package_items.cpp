@@ -61,7 +61,7 @@ ControllerData readController(const Json& value, const Where& outer, std::size_t
   }
   if (const Json* selected = fields.raw("selected")) {
     if (selected->is_number_integer()) {
-      controller.selected = selected->get<int>();
+      controller.selected = integerOf(*selected, where / "selected");
     } else if (selected->is_string()) {
       controller.selected = findPage(controller, selected->get<std::string>());
     } else {

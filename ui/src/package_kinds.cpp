@@ -96,7 +96,7 @@ ListData readList(const Json& value, const Where& where, const PackageIndex& ind
   if (const Json* entries = fields.raw("entries")) {
     Where entriesWhere = where / "entries";
     if (entries->is_number_integer()) {
-      int count = entries->get<int>();
+      const int count = integerOf(*entries, entriesWhere);
       if (count < 0 || count > 1000) fail(entriesWhere, "expected 0 to 1000 entries");
       list.entries.resize(static_cast<std::size_t>(count));
     } else if (entries->is_array()) {

@@ -2,13 +2,13 @@
 // passes (headers, then bodies that refer to other items).
 #include "ui/package_loader.h"
 
-#include <fstream>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/json.h"
+#include "engine/regular_file.h"
 #include "package_reader.h"
 
 namespace ui {
@@ -16,11 +16,11 @@ namespace ui {
 namespace detail {
 
 Json readJsonFile(const std::filesystem::path& path, const Where& where) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) fail(where, "cannot read the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::optional<Json> json = engine::parseJson(text.str());
+  engine::FileError error = engine::FileError::None;
+  std::optional<std::string> text = engine::readRegularFile(path, &error);
+  if (!text)
+    fail(where, error == engine::FileError::NotRegular ? "not a regular file" : "cannot read the file");
+  std::optional<Json> json = engine::parseJson(*text);
   if (!json) fail(where, "not valid JSON");
   return std::move(*json);
 }
@@ -143,7 +143,9 @@ LookData PackageIndex::imageLook(const std::string& name, const Where& where) co
   return look;
 }
 
-PackageData load(const std::filesystem::path& dir) {
+namespace {
+
+PackageData load(const std::filesystem::path& dir, HeadersUsed* headersUsed) {
   PackageFile file = readPackageFile(dir);
   std::vector<Json> documents;
   std::vector<ItemData> headers;
@@ -158,26 +160,48 @@ PackageData load(const std::filesystem::path& dir) {
     if (!ids.insert(header.id).second) fail(itemWhere(fileName, name) / "id", "duplicate id " + inQuotes(header.id));
   }
 
-  PackageIndex index(file.name, file.id, headers);
+  std::size_t reading = 0;
+  std::function<void(const ItemData&)> handedOut;
+  if (headersUsed) {
+    headersUsed->assign(headers.size(), {});
+    handedOut = [&](const ItemData& header) {
+      const auto used = static_cast<std::size_t>(&header - headers.data());
+      if (used != reading) (*headersUsed)[reading].push_back(used);
+    };
+  }
+  PackageIndex index(file.name, file.id, headers, handedOut);
   PackageData package{file.name, file.id, {}};
-  for (std::size_t i = 0; i < headers.size(); ++i) {
-    ItemData item = headers[i];
-    readItemBody(documents[i], itemWhere(item.file, item.name), index, item);
+  for (; reading < headers.size(); ++reading) {
+    ItemData item = headers[reading];
+    readItemBody(documents[reading], itemWhere(item.file, item.name), index, item);
     package.items.push_back(std::move(item));
   }
   checkNoCycles(package);
+  if (headersUsed) {
+    for (std::vector<std::size_t>& used : *headersUsed) {
+      std::sort(used.begin(), used.end());
+      used.erase(std::unique(used.begin(), used.end()), used.end());
+    }
+  }
   return package;
+}
+
+}  // namespace
+
+std::optional<PackageData> loadPackage(const std::filesystem::path& dir, std::string* error,
+                                       HeadersUsed* headersUsed) {
+  try {
+    return load(dir, headersUsed);
+  } catch (const std::exception& failure) {
+    if (error) *error = (dir / "").string() + failure.what();
+  }
+  return std::nullopt;
 }
 
 }  // namespace detail
 
 std::optional<PackageData> loadPackage(const std::filesystem::path& dir, std::string* error) {
-  try {
-    return detail::load(dir);
-  } catch (const std::exception& failure) {
-    if (error) *error = (dir / "").string() + failure.what();
-  }
-  return std::nullopt;
+  return detail::loadPackage(dir, error, nullptr);
 }
 
 }  // namespace ui

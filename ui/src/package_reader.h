@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,13 @@ class PackageIndex {
   const std::vector<ItemData>& headers_;
   std::function<void(const ItemData&)> readHeader_;
 };
+
+// For each item of a package, in package order: the indexes of the other items
+// whose headers reading it used (ascending).
+using HeadersUsed = std::vector<std::vector<std::size_t>>;
+// As ui::loadPackage; `headersUsed`, when given, receives what each item used.
+std::optional<PackageData> loadPackage(const std::filesystem::path& dir, std::string* error,
+                                       HeadersUsed* headersUsed);
 
 // What the readers of one item need.
 struct ItemContext {

@@ -6,18 +6,18 @@
 #include <charconv>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "compiled_items.h"
-#include "ui/package_loader.h"
+#include "engine/regular_file.h"
+#include "package_reader.h"
 
 namespace ui {
 
 namespace {
 
-constexpr std::string_view kHeading = "velmora package stamps 2";
+constexpr std::string_view kHeading = "velmora package stamps 3";
 constexpr std::string_view kJson = ".json";
 
 std::vector<std::string_view> fieldsOf(std::string_view line) {
@@ -34,6 +34,10 @@ template <typename Number>
 bool readNumber(std::string_view text, Number& number) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+std::int64_t nanosecondsOf(const struct timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
 // Through a partial file renamed into place, so that a reader never sees half of it.
@@ -59,38 +63,46 @@ PackageStamps PackageStamps::of(const std::filesystem::path& dir) {
   PackageStamps stamps;
   DIR* folder = ::opendir(dir.c_str());
   if (folder == nullptr) return stamps;
-  bool failed = false;
-  while (const dirent* entry = ::readdir(folder)) {
+  struct stat status {};
+  bool failed = ::fstat(::dirfd(folder), &status) != 0;
+  stamps.folderModified = nanosecondsOf(status.st_mtim);
+  while (!failed) {
+    const dirent* entry = ::readdir(folder);
+    if (entry == nullptr) break;
     const std::string_view name = entry->d_name;
     if (name.size() <= kJson.size() || !name.ends_with(kJson)) continue;
-    struct stat status {};
     if (::fstatat(::dirfd(folder), entry->d_name, &status, 0) != 0) {
       failed = true;
       break;
     }
     File& file = stamps.files[std::string(name)];
     file.size = static_cast<std::uintmax_t>(status.st_size);
-    file.modified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    file.modified = nanosecondsOf(status.st_mtim);
   }
   ::closedir(folder);
   if (failed) stamps.files.clear();
   return stamps;
 }
 
-bool PackageStamps::sameFilesAs(const PackageStamps& other) const {
-  if (files.size() != other.files.size()) return false;
-  for (auto a = files.begin(), b = other.files.begin(); a != files.end(); ++a, ++b) {
-    if (a->first != b->first || a->second.size != b->second.size || a->second.modified != b->second.modified)
-      return false;
-  }
-  return true;
+bool PackageStamps::sameFolderAs(const std::filesystem::path& dir) const {
+  struct stat status {};
+  return ::stat(dir.c_str(), &status) == 0 && nanosecondsOf(status.st_mtim) == folderModified &&
+         sameFileIn(dir, "package.json");
 }
 
-// The heading, the package's name and id, then a line per file: package.json
-// first, then the items in package order, then any other file.
+bool PackageStamps::sameFileIn(const std::filesystem::path& dir, const std::string& name) const {
+  const auto stamp = files.find(name);
+  struct stat status {};
+  return stamp != files.end() && ::stat((dir / name).c_str(), &status) == 0 &&
+         static_cast<std::uintmax_t>(status.st_size) == stamp->second.size &&
+         nanosecondsOf(status.st_mtim) == stamp->second.modified;
+}
+
+// The heading, the package's name and id and the folder's time, then a line per
+// file: package.json first, then the items in package order, then any other file.
 std::string PackageStamps::text() const {
   std::string text(kHeading);
-  text += '\n' + packageName + '\t' + packageId + '\n';
+  text += '\n' + packageName + '\t' + packageId + '\t' + std::to_string(folderModified) + '\n';
   std::set<std::string> written;
   const auto line = [&](const std::string& name) {
     auto file = files.find(name);
@@ -116,8 +128,10 @@ std::optional<PackageStamps> PackageStamps::parse(std::string_view text) {
   const auto package = heading && *heading == kHeading ? nextLine() : std::nullopt;
   if (!package) return std::nullopt;
   const std::vector<std::string_view> names = fieldsOf(*package);
-  if (names.size() != 2 || names[0].empty() || names[1].empty()) return std::nullopt;
   PackageStamps stamps;
+  if (names.size() != 3 || names[0].empty() || names[1].empty() ||
+      !readNumber(names[2], stamps.folderModified))
+    return std::nullopt;
   stamps.packageName = std::string(names[0]);
   stamps.packageId = std::string(names[1]);
   while (!text.empty()) {
@@ -139,17 +153,16 @@ std::optional<PackageStamps> PackageStamps::parse(std::string_view text) {
 }
 
 std::optional<PackageStamps> readPackageStamps(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return PackageStamps::parse(text.str());
+  std::optional<std::string> text = engine::readRegularFile(file);
+  if (!text) return std::nullopt;
+  return PackageStamps::parse(*text);
 }
 
 bool writePackageStamps(const std::filesystem::path& dir, const std::filesystem::path& file, std::string* error) {
   // Taken before the files are read, so that a change made meanwhile shows as a mismatch.
   PackageStamps stamps = PackageStamps::of(dir);
-  const std::optional<PackageData> package = loadPackage(dir, error);
+  detail::HeadersUsed headersUsed;
+  const std::optional<PackageData> package = detail::loadPackage(dir, error, &headersUsed);
   if (!package) return false;
   stamps.packageName = package->name;
   stamps.packageId = package->id;
@@ -158,7 +171,8 @@ bool writePackageStamps(const std::filesystem::path& dir, const std::filesystem:
     stamps.items.push_back(item.name);
   }
   // The items first, so that the stamps are never newer than the items written with them.
-  return writeWhole(detail::compiledItemsPath(file), detail::compileItems(*package, stamps), error) &&
+  return writeWhole(detail::compiledItemsPath(file), detail::compileItems(*package, headersUsed, stamps),
+                    error) &&
          writeWhole(file, stamps.text(), error);
 }
 

@@ -66,7 +66,7 @@ std::optional<std::string> loadIntoRegistry(const std::string& name) {
     compiledFile = detail::compiledItemsPath(stampsFile);
   }
   try {
-    lazy = std::make_unique<detail::LazyPackage>(dir, *data, checked ? &*checked : nullptr, compiledFile);
+    lazy = std::make_unique<detail::LazyPackage>(dir, *data, std::move(checked), compiledFile);
   } catch (const detail::LoadError& failure) {
     return "UI package '" + name + "' could not be added: " + (dir / "").string() +
            failure.what();

@@ -94,7 +94,8 @@ float Transition::duration() const {
   for (const auto& item : data_.items) {
     float end = item.time;
     if (isTweened(item)) {
-      end += item.tween->delay + item.tween->duration * static_cast<float>(std::max(item.tweenRepeat, 0) + 1);
+      const float rounds = static_cast<float>(std::max(item.tweenRepeat, 0)) + 1;
+      end += item.tween->delay + item.tween->duration * rounds;
     }
     length = std::max(length, end);
   }

@@ -1,6 +1,7 @@
 #include "ui_package/achievements_record.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/json.h"
 #include "engine/last_parse.h"
@@ -21,11 +22,17 @@ std::vector<Achievements> readAchievements(std::string_view json) {
   return records;
 }
 
+engine::LastParse<std::vector<Achievements>>& lastParse() {
+  static engine::LastParse<std::vector<Achievements>> last(&readAchievements);
+  return last;
+}
+
 }  // namespace
 
-std::vector<Achievements> parseAchievements(std::string_view json) {
-  static engine::LastParse<std::vector<Achievements>> last(&readAchievements);
-  return last(json);
+std::vector<Achievements> parseAchievements(std::string_view json) { return lastParse()(json); }
+
+void rememberAchievements(std::string_view json, std::vector<Achievements> records) {
+  lastParse().remember(json, std::move(records));
 }
 
 }  // namespace UIVelmora

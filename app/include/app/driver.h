@@ -3,6 +3,7 @@
 // the virtual time in seconds.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -23,8 +24,12 @@ class Driver {
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
+  // The longest script line, in bytes without its line break.
+  static constexpr std::size_t kMaxLineLength = 4096;
+
   // Starts the game and runs every command; 0 when all succeeded, else 1
-  // after printing "driver: error: ..." for the failed command.
+  // after printing "driver: error: ..." for the failed command, or 2 after
+  // printing it for a line longer than kMaxLineLength.
   int run(std::istream& script);
   // One command; false (with the error printed) when it failed. Sets `quit`.
   bool execute(const std::string& line);

@@ -47,8 +47,10 @@ class TextRenderer {
   FontResolver& resolver() { return resolver_; }
 
   // A new ARGB surface owned by the caller; lines break at '\n' and, when
-  // `wrapWidth` > 0, before a word that would pass it. Null for empty text or
-  // when no font is available.
+  // `wrapWidth` > 0, by the Unicode line-breaking rules before a word that
+  // would pass it; no last line holds one character alone where a better
+  // break exists, and a text of one paragraph is then balanced over its lines
+  // (fitLines). Null for empty text or when no font is available.
   SurfacePtr render(std::string_view text, const TextStyle& style, int wrapWidth = 0);
   TextSize measure(std::string_view text, const TextStyle& style, int wrapWidth = 0);
   // The lines render() draws, each with its trailing spaces.

@@ -51,6 +51,11 @@ class TreeRenderer {
   std::unordered_map<std::string, int> shrinkCache_;
 };
 
+// The style `field` is drawn with, before an autoSize "shrink" field is made to fit.
+TextStyle textStyleOf(const ui::TextField& field);
+// Whether `field` wraps its text at its width.
+bool wraps(const ui::TextField& field);
+
 // Converts between the toolkit's and the canvas's transform types.
 Transform toTransform(const ui::Affine& affine);
 

@@ -76,8 +76,10 @@ class RecordingAnalytics final : public AnalyticsClient {
 };
 
 // Appends one compact JSON object per call to a file, e.g.
-// {"call":"event","id":"ksbsai","started":false}; each line is flushed before
-// the call returns. A failed write is logged once as a warning and never throws.
+// {"call":"event","id":"ksbsai","started":false}; each line is written before
+// the call returns and starts a line of its own, also after a line cut short.
+// A failed write, or a file that is not a regular file, is logged once as a
+// warning and never throws.
 class JsonlAnalytics final : public AnalyticsClient {
  public:
   explicit JsonlAnalytics(std::filesystem::path file);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -76,10 +77,13 @@ class HostBridge {
   std::map<Key, Callback> timeline_;  // main thread only
 };
 
-// Stands in for the Android host: records every call and answers calls by
-// rules, posting callbacks as a phone host would.
+// Stands in for the Android host: records the latest calls and answers calls
+// by rules, posting callbacks as a phone host would.
 class SimulatedAndroidHost final : public HostBridge {
  public:
+  // How many of the latest calls calls() keeps, so that a long run stays small.
+  static constexpr std::size_t kCallsKept = 256;
+
   void call(const std::string& method) override;
 
   // Each call of `method` posts `callback` of `object` with `text` after
@@ -88,8 +92,8 @@ class SimulatedAndroidHost final : public HostBridge {
               std::string text = {}, double delaySeconds = 0);
   void clearAnswers() { rules_.clear(); }
 
-  // Host methods called so far, oldest first.
-  const std::vector<std::string>& calls() const { return calls_; }
+  // The latest host methods called (kCallsKept at most), oldest first.
+  std::vector<std::string> calls() const { return {calls_.begin(), calls_.end()}; }
 
  private:
   struct Rule {
@@ -99,7 +103,7 @@ class SimulatedAndroidHost final : public HostBridge {
     std::string text;
     double delay = 0;
   };
-  std::vector<std::string> calls_;
+  std::deque<std::string> calls_;
   std::vector<Rule> rules_;
 };
 

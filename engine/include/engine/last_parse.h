@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +20,12 @@ class LastParse {
       parsed_ = true;
     }
     return result_;
+  }
+  // Takes `result` as the parse of `text`, which was parsed elsewhere.
+  void remember(std::string_view text, Result result) {
+    result_ = std::move(result);
+    text_ = std::string(text);
+    parsed_ = true;
   }
 
  private:

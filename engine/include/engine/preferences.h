@@ -37,6 +37,15 @@ class PreferencesStore {
   // The value when `key` holds one of that type, else nothing.
   virtual std::optional<int> findInt(const std::string& key) = 0;
   virtual std::optional<std::string> findString(const std::string& key) = 0;
+  // Whether the store holds no key at all.
+  virtual bool empty() = 0;
+
+  // Keeps a copy of what the store holds now beside its file, as
+  // "<file>.<tag>-YYYYMMDD-HHMMSS" ("-N" added when taken), on disk before it
+  // returns; made before the first write of an open transaction. Its path;
+  // nothing when the store writes no file, or when the copy fails (logged as
+  // an error).
+  virtual std::optional<std::filesystem::path> keepCopy(const std::string& tag);
 
   // Why writes are not kept beyond this run; empty while they are.
   const std::string& unsavedReason() const { return unsavedReason_; }
@@ -100,6 +109,7 @@ class MemoryPreferences final : public PreferencesStore {
   void deleteAll() override;
   std::optional<int> findInt(const std::string& key) override;
   std::optional<std::string> findString(const std::string& key) override;
+  bool empty() override { return values_.empty(); }
 
  protected:
   void beginTransaction() override;
@@ -121,17 +131,24 @@ struct SqliteWrite;
 // replaces it; damaged rows (of unknown kind, or an int beyond 32 bits) get one
 // warning each and read as missing. A file that can be read but not written is
 // read into memory; when a write fails later, what the file held and the writes
-// since move into memory. Either way the store is marked unsaved and the file is
-// not written again. Nothing here throws.
+// since move into memory. Either way the store is marked unsaved, the file is
+// not written again, and no log or index that opening it made is left beside
+// it. Nothing here throws.
 class SqlitePreferences final : public PreferencesStore {
  public:
-  // `now` stamps the name of a damaged file; the system clock when empty.
+  // `now` stamps the names of a damaged file and of copies; the system clock when empty.
   explicit SqlitePreferences(std::filesystem::path file, std::function<std::time_t()> now = nullptr);
   ~SqlitePreferences() override;
 
   const std::filesystem::path& file() const { return file_; }
   // False when the store lives in memory and nothing more will be kept.
   bool persistent() const { return persistent_; }
+
+  // Which of the file's log ("-wal") and its index ("-shm") were beside it.
+  struct Companions {
+    bool log = false;
+    bool index = false;
+  };
 
   void setInt(const std::string& key, int value) override;
   void setString(const std::string& key, const std::string& value) override;
@@ -140,6 +157,8 @@ class SqlitePreferences final : public PreferencesStore {
   void deleteAll() override;
   std::optional<int> findInt(const std::string& key) override;
   std::optional<std::string> findString(const std::string& key) override;
+  bool empty() override;
+  std::optional<std::filesystem::path> keepCopy(const std::string& tag) override;
 
  protected:
   void beginTransaction() override;
@@ -147,11 +166,15 @@ class SqlitePreferences final : public PreferencesStore {
 
  private:
   void write(const SqliteWrite& change);
+  void begin();
   void moveIntoMemory(const std::string& reason, bool pending);
 
   std::filesystem::path file_;
+  std::function<std::time_t()> now_;  // stamps the names of damaged files and copies
+  Companions companionsBefore_;       // when the store was opened
   std::unique_ptr<SqliteConnection> db_;
   bool persistent_ = false;
+  bool begun_ = false;                // the open scope has written, so the file's transaction is open
   std::vector<SqliteWrite> pending_;  // the writes of the open transaction, to replay in memory
 };
 

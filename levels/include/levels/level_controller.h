@@ -113,13 +113,22 @@ class LevelController : public engine::Component {
   void bindTrashCan();
 
   // Backpack helpers (level_backpack.cpp).
-  // A hidden, draggable entry of `item` named `name` at the end of the backpack.
-  std::shared_ptr<ui::Object> addEntry(const std::string& package, const std::string& item,
-                                       const std::string& name);
-  // An icon of `item` above everything on the root, its top-left corner (or
-  // with `centred` its centre) at the root position `at`.
-  std::shared_ptr<ui::Object> addIcon(const std::string& package, const std::string& item, ui::Point at,
-                                      bool centred);
+  // What a copy of an item is made of: its package item and the pages the
+  // copied object shows, one per page selector in index order.
+  struct CopyOf {
+    std::string package;
+    std::string item;
+    std::vector<int> pages;
+  };
+  static CopyOf copyOf(const ui::Object& object);
+  // The held item of ConstValueManager; its entry is disposed but keeps its pages.
+  static CopyOf copyOfHeldItem();
+  static std::shared_ptr<ui::Object> createCopy(const CopyOf& copy);
+  // A hidden, draggable entry named `name` at the end of the backpack.
+  std::shared_ptr<ui::Object> addEntry(const CopyOf& copy, const std::string& name);
+  // An icon above everything on the root, its top-left corner (or with
+  // `centred` its centre) at the root position `at`.
+  std::shared_ptr<ui::Object> addIcon(const CopyOf& copy, ui::Point at, bool centred);
   // Flies `icon` to `entry`'s slot; on landing shows the entry, disposes the icon, runs `landed`.
   void flyToEntry(const std::shared_ptr<ui::Object>& icon, const std::shared_ptr<ui::Object>& entry,
                   std::function<void()> landed);
@@ -128,15 +137,16 @@ class LevelController : public engine::Component {
   void onAgentDragMove(ui::EventContext& event);
   void onAgentDragEnd(ui::EventContext& event);
   void attachAgentHandlers();
-  // Flies `icon` home into a new entry of `item` named `name`; the landing clears the end guard.
-  void returnHeldItem(const std::shared_ptr<ui::Object>& icon, const std::string& package,
-                      const std::string& item, const std::string& name);
+  // Flies `icon` home into a new entry named `name`; the landing clears the end guard.
+  void returnHeldItem(const std::shared_ptr<ui::Object>& icon, const CopyOf& copy, const std::string& name);
   // The package of a copy: the class name up to its first ".".
   static std::string packageOf(const ui::Object& object);
 
   // Dialog helpers (level_dialogs.cpp).
   // Places `dialog` (root size, centred) and remembers it; `addToRoot` false leaves it off the root.
   void placeLevelDialog(const std::shared_ptr<ui::Component>& dialog, bool addToRoot);
+  // A dialog the shell opened while this level stands goes with the level.
+  void keepShellDialog(const std::shared_ptr<ui::Object>& dialog);
   // A click on `button` runs `action` while this controller lives.
   void onClick(const std::shared_ptr<ui::Object>& button, std::function<void()> action);
   // Runs the dispose action and closes the level's dialogs and icons; false

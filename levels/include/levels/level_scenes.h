@@ -1,6 +1,7 @@
-// The level scenes: one engine scene per record of the level table whose
-// script exists, each built as one object carrying LevelController and the
-// level's script.
+// The level scenes: one engine scene per level script, under the scene name
+// that the level table gives it, each built as one object carrying
+// LevelController and the level's script. The level table itself is read only
+// by the game controller.
 #pragma once
 
 #include "engine/engine.h"

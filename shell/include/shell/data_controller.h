@@ -66,5 +66,8 @@ class DataController : public engine::Component {
   static inline bool allLevelsMode = false;
   // One pass per second for as long as this component's object lives.
   engine::AsyncTask oneSecondLoop();
+  // Before the first-run state is written over what the store holds (for `cause`),
+  // keeps a copy of the store and says so.
+  void keepProgressBeforeReset(const std::string& cause);
   void writeFirstRunState();
 };

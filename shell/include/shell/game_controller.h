@@ -3,12 +3,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/game_object.h"
 #include "shell/records.h"
+
+namespace ui {
+class Object;
+}
 
 class GameController : public engine::Component {
  public:
@@ -65,10 +70,15 @@ class GameController : public engine::Component {
 
   // Run at every scene change to discard the drag agent; set by level play.
   static inline std::function<void()> onDragReset;
+  // Run with each dialog the controller puts on the root; set by level play,
+  // which closes the dialogs opened over a level when it is left.
+  static inline std::function<void(const std::shared_ptr<ui::Object>&)> onDialogShown;
   // Seconds after the change to the main menu at which the coming-soon
   // message of the last first-chapter level shows.
   static constexpr double kComingSoonDelay = 1.1;
 
  private:
   void dragReset();
+  // The level ChangeSceneToNextLevel moves on to; none after level 20 and from level 40.
+  std::optional<int> nextLevel() const;
 };

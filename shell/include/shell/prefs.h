@@ -62,6 +62,11 @@ struct Prefs {
 
   static bool hasKey(const std::string& key);
   static void deleteAll();
+  // Whether the store holds no key at all.
+  static bool empty();
+  // Keeps what the store holds now beside its file as "<file>.<tag>-<stamp>";
+  // the copy's path, or empty when the store keeps no file or the copy failed.
+  static std::string keepCopy(const std::string& tag);
   // Logs a warning about a damaged saved value, once per run.
   static void reportDamage(const std::string& message);
 

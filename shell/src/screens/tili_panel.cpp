@@ -20,6 +20,7 @@ void UI_TiliPanel::Init() {
     if (auto panel = weakSelf.lock()) panel->ProcessTiLiChanged();
   };
   data.ActionTiLiChanged();
+  ProcessSecondPassed();  // the countdown too shows from the panel's first frame
   onClick([weakSelf](ui::EventContext& event) {
     if (auto panel = weakSelf.lock()) panel->ShowTiliAddUI(event);
   });

@@ -1,8 +1,11 @@
 // What a package folder's files were when the whole package was last checked
-// (at build time): each JSON file's size and modification time, and the id of
-// the item each holds. A folder whose files all still match is read item by
-// item when needed (from the items compiled beside the stamps while they are
-// sound); any other folder is read and checked whole when added.
+// (at build time): each JSON file's size and modification time, the id of the
+// item each holds, and the folder's own time, which changes whenever a file in
+// it is added, removed or renamed. A folder with the same time and
+// package.json is read item by item when needed, each item from the items
+// compiled beside the stamps while its file and the files of the items whose
+// headers it was compiled with are as stamped (one stat each, when first
+// needed); any other folder is read and checked whole when added.
 #pragma once
 
 #include <cstdint>
@@ -20,17 +23,22 @@ struct PackageStamps {
     std::uintmax_t size = 0;
     std::int64_t modified = 0;  // nanoseconds since 1970
     std::string itemId;         // empty for package.json
+    friend bool operator==(const File&, const File&) = default;
   };
   std::map<std::string, File> files;  // by file name
+  std::int64_t folderModified = 0;    // nanoseconds since 1970
   // What package.json held when checked: the package's name, id and items in order.
   std::string packageName;
   std::string packageId;
   std::vector<std::string> items;
 
-  // The JSON files of `dir` as they are now (no ids, no package); empty when it cannot be listed.
+  // The JSON files and the time of `dir` as they are now (no ids, no package); no files when
+  // it cannot be listed.
   static PackageStamps of(const std::filesystem::path& dir);
-  // The same file names, sizes and times.
-  bool sameFilesAs(const PackageStamps& other) const;
+  // Whether `dir` has the stamped time and package.json: then it holds the stamped files.
+  bool sameFolderAs(const std::filesystem::path& dir) const;
+  // Whether the file `name` of `dir` has its stamped size and time.
+  bool sameFileIn(const std::filesystem::path& dir, const std::string& name) const;
 
   std::string text() const;
   static std::optional<PackageStamps> parse(std::string_view text);

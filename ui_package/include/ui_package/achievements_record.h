@@ -18,5 +18,7 @@ struct Achievements {
 // Parse a JSON list of records; missing members read empty. Text that is not
 // a JSON list yields an empty list.
 std::vector<Achievements> parseAchievements(std::string_view json);
+// Makes `records`, read from `json` elsewhere, what parseAchievements(json) yields without parsing it.
+void rememberAchievements(std::string_view json, std::vector<Achievements> records);
 
 }  // namespace UIVelmora

@@ -1,6 +1,7 @@
 // Hand-written members of UI_TiliPanel (defined in shell/src/screens/tili_panel.cpp).
  public:
-  // Makes this panel the subscriber of the one-second tick and the stamina change.
+  // Makes this panel the subscriber of the one-second tick and the stamina
+  // change, and shows the count and the countdown at once.
   void Init();
 
  private:
