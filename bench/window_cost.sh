@@ -4,9 +4,9 @@
 # software renderer, forced), on a virtual display, driven with the mouse:
 # - standing still: the share of one core the game process uses and the
 #   frames it presents over --still seconds on the main menu, the achievement
-#   screen, the failed and the cleared dialog of level 1 and in every level
-#   of --levels (each entered from the menu; the run stops, saying so, when
-#   the game does not log the level's button or the steps of an ending);
+#   screen, the failed and the cleared dialogs of levels 1 and 2 and in every
+#   level of --levels (each entered from the menu; the run stops, saying so,
+#   when the game does not log the level's button or the steps of an ending);
 # - panning through the three panels of the --busiest level: core share,
 #   frames presented and the mean milliseconds from clearing to presenting one;
 # - the peak memory (resident set) of one run of --visits level visits (nine
@@ -115,6 +115,12 @@ enterLevel() {
 pan() { for arrow in "$@"; do click "$arrow" 320 && sleep 1; done; }
 backToMenu() { click 1080 52 && sleep 0.6 && click 568 378 && sleep 2.5; }
 
+# Drags the mask from the backpack onto $3,$4 and checks that it reached element $1 ("$2").
+maskOnto() {
+  markLog
+  drag 384 584 "$3" "$4" && sleep 1.2
+  checkLog "arg1: n90 on arg2: $1" "the mask did not reach $2"
+}
 screens() {
   startGame
   standStill "menu"
@@ -124,17 +130,28 @@ screens() {
   openChapter1
   enterLevel 1
   pan 1088
-  click 750 388 && sleep 2.5  # the door first: a failed ending
-  standStill "failed dialog"
-  click 330 538 && sleep 2.5
+  click 750 388 && sleep 2.5  # the door first
+  standStill "level 1 failed dialog"
+  click 330 538 && sleep 2.5  # back to the menu
   enterLevel 1
-  markLog
   click 310 481 && sleep 1  # the mask into the backpack, onto the boy, then the door
-  drag 384 584 700 412 && sleep 1.2
-  checkLog "arg1: n90 on arg2: n89" "the mask did not reach the boy"
+  maskOnto n89 "the boy" 700 412
   pan 1088
   click 750 388 && sleep 2.5
-  standStill "cleared dialog"
+  standStill "level 1 cleared dialog"
+  click 330 538 && sleep 2.5
+  enterLevel 2
+  click 200 560 && sleep 1  # the mask onto the sister
+  maskOnto n102 "the sister" 880 414
+  sleep 1.3
+  standStill "level 2 failed dialog"
+  click 330 538 && sleep 2.5
+  enterLevel 2
+  click 200 560 && sleep 1  # the mask into the bin
+  pan 1088
+  maskOnto n101 "the bin" 450 465
+  sleep 1.3
+  standStill "level 2 cleared dialog"
   stopGame
 }
 
