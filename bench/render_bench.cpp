@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
-
 #include <time.h>
 
 #include <chrono>
@@ -218,8 +217,8 @@ int main(int argc, char** argv) {
   }
   for (const std::string& name : exportedItems(package, "level")) {
     for (int page = 0; page < 3; ++page) {
-      benchmark::RegisterBenchmark(("panel/" + name + "/" + std::to_string(page)).c_str(), frameVersusRaw, name,
-                                   page, 0)
+      benchmark::RegisterBenchmark(("panel/" + name + "/" + std::to_string(page)).c_str(), frameVersusRaw,
+                                   name, page, 0)
           ->UseManualTime();
     }
   }

@@ -9,15 +9,14 @@
  * renderer's name ("renderer=software"), and ends the process after the
  * first frame. The first call of each watched function counts.
  * Frames (window_cost.sh, with $VELMORA_PROBE_FRAMES set): the game runs on;
- * SIGUSR1 starts counting the frames and the time from each clear to its
- * present, SIGUSR2 appends "frames=N draw_ms=M renderer=NAME" to
- * $VELMORA_PROBE_OUT and counts on from zero; SIGTERM ends the process. */
+ * SIGUSR1 starts counting the frames presented, SIGUSR2 appends
+ * "frames=N renderer=NAME" to $VELMORA_PROBE_OUT and counts on from zero;
+ * SIGTERM ends the process. */
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/time.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,14 +47,11 @@ void noteOnce(const char* step, int* done) {
 bool countingFrames = false;
 volatile sig_atomic_t counting = 0;
 long frames = 0;
-double drawing = 0;  // microseconds
-double clearedAt = 0;
 
 char rendererName[64] = "none";
 
 void startCounting(int) {
   frames = 0;
-  drawing = 0;
   counting = 1;
 }
 
@@ -65,13 +61,11 @@ void reportFrames(int) {
   const int file = out ? open(out, O_WRONLY | O_APPEND | O_CREAT, 0644) : -1;
   if (file >= 0) {
     char text[160];
-    const int length = std::snprintf(text, sizeof text, "frames=%ld draw_ms=%.3f renderer=%s\n", frames,
-                                     frames > 0 ? drawing / frames / 1000 : 0.0, rendererName);
+    const int length = std::snprintf(text, sizeof text, "frames=%ld renderer=%s\n", frames, rendererName);
     [[maybe_unused]] const ssize_t written = write(file, text, static_cast<size_t>(length));
     close(file);
   }
   frames = 0;
-  drawing = 0;
 }
 
 __attribute__((constructor)) void loaded() {
@@ -162,19 +156,11 @@ int Mix_OpenAudio(int frequency, unsigned short format, int channels, int chunk)
   return result;
 }
 
-int SDL_RenderClear(void* renderer) {
-  if (drawsWindow(renderer)) clearedAt = nowMicroseconds();
-  return next<int (*)(void*)>("SDL_RenderClear")(renderer);
-}
-
 void SDL_RenderPresent(void* renderer) {
   next<void (*)(void*)>("SDL_RenderPresent")(renderer);
   if (!drawsWindow(renderer)) return;
   if (countingFrames) {
-    if (counting) {
-      ++frames;
-      drawing += nowMicroseconds() - clearedAt;
-    }
+    if (counting) ++frames;
     return;
   }
   note("first_frame");

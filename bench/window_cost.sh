@@ -8,7 +8,7 @@
 #   level of --levels (each entered from the menu; the run stops, saying so,
 #   when the game does not log the level's button or the steps of an ending);
 # - panning through the three panels of the --busiest level: core share,
-#   frames presented and the mean milliseconds from clearing to presenting one;
+#   frames presented and the CPU milliseconds per frame;
 # - the peak memory (resident set) of one run of --visits level visits (nine
 #   rooms entered from the menu, each panned through and restarted from its
 #   pause dialog).
@@ -100,7 +100,7 @@ standStill() {
   sleep "$still"
   local after
   after=$(cpuTicks)
-  read -r count _ used <<<"$(framesSoFar | sed 's/[a-z_]*=//g')"
+  read -r count used <<<"$(framesSoFar | sed 's/[a-z_]*=//g')"
   record "$1 core" "$(share "$before" "$after" "$still")"
   record "$1 frames" "$count"
   rendererUsed=$used
@@ -172,10 +172,12 @@ rooms() {
         pan 1088 1088 30 30
         local after
         after=$(cpuTicks)
-        read -r count draw _ <<<"$(framesSoFar | sed 's/[a-z_]*=//g')"
+        read -r count _ <<<"$(framesSoFar | sed 's/[a-z_]*=//g')"
         record "panning level $level core" "$(share "$before" "$after" 4)"
         record "panning level $level frames" "$count"
-        record "panning level $level frame ms" "$draw"
+        record "panning level $level cpu ms a frame" \
+          "$(awk -v a="$before" -v b="$after" -v t="$(getconf CLK_TCK)" -v n="$count" \
+            'BEGIN { printf "%.2f", (n > 0 ? (b - a) / t * 1000 / n : 0) }')"
       fi
       backToMenu
     done

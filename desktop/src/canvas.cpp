@@ -25,7 +25,8 @@ bool everyPixelOpaque(SDL_Surface* surface) {
   if (surface->format->Amask == 0) return true;
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       if ((row[x] >> 24) != 0xFF) return false;
     }
@@ -92,7 +93,11 @@ void Canvas::restore() {
 }
 
 void Canvas::transform(const Transform& local) { state_.transform = state_.transform * local; }
-void Canvas::resetTransform(const Transform& base) { state_.transform = base; }
+void Canvas::resetTransform(const Transform& base) {
+  state_.transform = base;
+  screenScaleX_ = std::hypot(base.a, base.b);
+  screenScaleY_ = std::hypot(base.c, base.d);
+}
 void Canvas::multiplyAlpha(float alpha) { state_.alpha *= std::clamp(alpha, 0.0f, 1.0f); }
 
 void Canvas::clip(const SDL_FRect& box) {
@@ -111,6 +116,7 @@ void Canvas::clip(const SDL_FRect& box) {
 }
 
 void Canvas::applyClip() {
+  if (deferred_ != nullptr) return;  // the quads carry their clip
   if (!state_.clipped) {
     SDL_RenderSetClipRect(renderer_, nullptr);
   } else if (state_.clip.w <= 0 || state_.clip.h <= 0) {
@@ -137,6 +143,13 @@ bool Canvas::visible(const SDL_FRect& box) const {
 
 void Canvas::clear(ui::Color color) {
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
+  if (deferred_ != nullptr) {
+    DrawnQuad everything;
+    everything.copy = output_;
+    everything.fill = SDL_Color{color.r, color.g, color.b, 255};
+    deferred_->push_back(everything);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
 }
@@ -156,7 +169,12 @@ void Canvas::shape(const Shape& shape) {
   SDL_FPoint origin{0, 0};
   const float scaleX = t.axisAligned() ? std::fabs(t.a) : std::hypot(t.a, t.b);
   const float scaleY = t.axisAligned() ? std::fabs(t.d) : std::hypot(t.c, t.d);
-  const ShapeLook look = shapeLook(drawn, scaleX, scaleY, origin);
+  const bool atScreenScale =
+      std::fabs(scaleX - screenScaleX_) < 1e-4f && std::fabs(scaleY - screenScaleY_) < 1e-4f;
+  const float steps = !t.axisAligned() ? kTurnedScaleSteps
+                      : atScreenScale  ? kExactScaleSteps
+                                       : kScaledScaleSteps;
+  const ShapeLook look = shapeLook(drawn, scaleX, scaleY, origin, steps);
   SDL_FRect area = look.area();
   area.x += origin.x;
   area.y += origin.y;
@@ -188,11 +206,23 @@ void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
   quad.fill = fill;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
-  // An opaque fill replaces the pixels, which the software renderer does far faster than blending.
-  SDL_SetRenderDrawBlendMode(renderer_, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
-  SDL_RenderFillRect(renderer_, &quad.copy);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  emit(quad);
+}
+
+void Canvas::emit(const DrawnQuad& quad) {
+  if (!occluders_.empty()) {
+    const SDL_Rect covered = coveredPixels(quad);
+    const auto hides = [&covered](const SDL_Rect& o) {
+      return covered.x >= o.x && covered.y >= o.y && covered.x + covered.w <= o.x + o.w &&
+             covered.y + covered.h <= o.y + o.h;
+    };
+    if (std::any_of(occluders_.begin(), occluders_.end(), hides)) return;
+  }
+  if (deferred_ != nullptr) {
+    deferred_->push_back(quad);
+  } else {
+    submit(renderer_, quad);
+  }
   if (recorded_ != nullptr) recorded_->push_back(quad);
 }
 
@@ -208,11 +238,11 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool op
   const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
   if (tint.a == 0) return;
   const Transform& t = state_.transform;
-  // An opaque picture at full alpha replaces the pixels below: no blending needed.
-  SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   DrawnQuad quad;
   quad.texture = texture;
   quad.alpha = tint.a;
+  // An opaque picture at full alpha replaces the pixels below: no blending needed.
+  quad.blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
   if (t.axisAligned() && t.a > 0 && t.d > 0) {
@@ -226,23 +256,13 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool op
                  std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : static_cast<int>(std::lround(outWidth)),
                  std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height
                                                                           : static_cast<int>(std::lround(outHeight))};
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopy(renderer_, texture, nullptr, &quad.copy);
   } else {
-    const SDL_Vertex corners[4] = {
-        {t.apply(box.x, box.y), tint, {0, 0}},
-        {t.apply(box.x + box.w, box.y), tint, {1, 0}},
-        {t.apply(box.x + box.w, box.y + box.h), tint, {1, 1}},
-        {t.apply(box.x, box.y + box.h), tint, {0, 1}},
-    };
-    std::copy(std::begin(corners), std::end(corners), quad.corners);
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer_, texture, corners, 4, indices, 6);
+    quad.corners[0] = {t.apply(box.x, box.y), tint, {0, 0}};
+    quad.corners[1] = {t.apply(box.x + box.w, box.y), tint, {1, 0}};
+    quad.corners[2] = {t.apply(box.x + box.w, box.y + box.h), tint, {1, 1}};
+    quad.corners[3] = {t.apply(box.x, box.y + box.h), tint, {0, 1}};
   }
-  if (recorded_ != nullptr) recorded_->push_back(quad);
+  emit(quad);
 }
 
 void Canvas::texture(SDL_Texture* texture, const SDL_FRect& box) {

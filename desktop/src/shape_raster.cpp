@@ -14,7 +14,6 @@ namespace {
 // edge reaches further out at its sharp corners.
 constexpr float kEdgePixels = 2;
 constexpr float kPolygonEdgePixels = 4;
-constexpr float kScaleSteps = 1024;
 
 SDL_FRect bounds(const Shape& shape) {
   if (shape.kind != ShapeKind::Polygon || shape.points.empty()) return shape.box;
@@ -130,8 +129,10 @@ std::size_t ShapeLookHash::operator()(const ShapeLook& look) const {
   return h;
 }
 
-ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& origin) {
-  const auto rounded = [](float scale) { return std::max(std::round(scale * kScaleSteps), 1.0f) / kScaleSteps; };
+ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& origin, float scaleSteps) {
+  const auto rounded = [scaleSteps](float scale) {
+    return std::max(std::round(scale * scaleSteps), 1.0f) / scaleSteps;
+  };
   const SDL_FRect b = bounds(shape);
   origin = {b.x, b.y};
   ShapeLook look{shape, rounded(scaleX), rounded(scaleY)};

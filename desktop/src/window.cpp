@@ -57,7 +57,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     error = std::string("no display available: cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  window->renderer_ = WindowRenderer::open(window->window_.get(), window->text_, options.rendererProbe, error);
+  window->renderer_ =
+      WindowRenderer::open(window->window_.get(), window->text_, options.rendererProbe, error);
   if (!window->renderer_) return nullptr;
   IMG_Init(IMG_INIT_PNG);
   return window;
@@ -96,6 +97,11 @@ void Window::handle(const SDL_Event& event, ui::Root& root) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox(root);
+      // The window's pixels are new or lost: the next frame is drawn whole.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED)
+        renderer_->retained().forget();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
@@ -130,15 +136,20 @@ void Window::draw(ui::Root& root) {
   // Minimized or unmapped: nothing to see, so nothing is drawn.
   if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return;
   Canvas& canvas = renderer_->canvas();
+  quads_.clear();
+  canvas.deferDrawing(&quads_);
   canvas.resetTransform();
-  SDL_RenderSetClipRect(renderer_->sdl(), nullptr);
   canvas.clear(options_.background);
   renderer_->tree().drawInViewport(root, letterbox_.transform(), {0, 0, root.width(), root.height()});
-  SDL_RenderPresent(renderer_->sdl());
+  canvas.deferDrawing(nullptr);
+  // Only what changed is drawn, and an unchanged frame is not shown again.
+  if (renderer_->retained().draw(renderer_->sdl(), quads_, renderer_->keepsPixels()))
+    SDL_RenderPresent(renderer_->sdl());
   canvas.endFrame();
 }
 
 void Window::sceneLoaded() {
+  renderer_->retained().forget();  // its textures go now
   renderer_->canvas().forgetPictures();
   malloc_trim(0);
 }

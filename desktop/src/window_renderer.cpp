@@ -44,7 +44,9 @@ bool WindowRenderer::use(Uint32 flags) {
   canvas_.reset();
   renderer_.reset();
   renderer_.reset(SDL_CreateRenderer(window_, -1, flags));
+  retained_.forget();
   if (!renderer_) return false;
+  keepsPixels_ = name() == "software";
   canvas_ = std::make_unique<Canvas>(renderer_.get(), text_);
   tree_ = std::make_unique<TreeRenderer>(*canvas_);
   tree_->setImageRoot(ui::Packages::assetsRoot());

@@ -2,9 +2,8 @@
 // and output size, nothing drawn outside the output or the clip.
 #include "desktop/canvas.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>

@@ -35,7 +35,9 @@ int Component::getChildIndex(const Object& child) const {
 
 const std::vector<std::shared_ptr<Object>>& Component::displayOrder() const {
   if (!displayOrderKnown_) {
-    const auto bySortingOrder = [](const auto& a, const auto& b) { return a->sortingOrder() < b->sortingOrder(); };
+    const auto bySortingOrder = [](const auto& a, const auto& b) {
+      return a->sortingOrder() < b->sortingOrder();
+    };
     childOrderIsDisplayOrder_ = std::is_sorted(children_.begin(), children_.end(), bySortingOrder);
     if (!childOrderIsDisplayOrder_) {
       sortedChildren_ = children_;

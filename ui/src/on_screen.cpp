@@ -126,8 +126,7 @@ bool hiddenByViewsAbove(const Object& view, const Area& onRoot) {
   if (above == views.end()) return false;
   std::vector<Area> opaque;
   for (++above; above != views.end(); ++above) {
-    opaque.clear();
-    collectOpaqueAreas(**above, Affine{}, kOpaqueSearchDepth, opaque);
+    opaque = opaqueAreas(**above);
     if (std::any_of(opaque.begin(), opaque.end(), [&onRoot](const Area& a) { return contains(a, onRoot); }))
       return true;
   }
@@ -191,6 +190,12 @@ Area drawnArea(const Object& object) {
       own = own.joined(drawnArea(*content));
   }
   return mapped(object.localTransform(), own);
+}
+
+std::vector<Area> opaqueAreas(const Object& view) {
+  std::vector<Area> opaque;
+  collectOpaqueAreas(view, Affine{}, kOpaqueSearchDepth, opaque);
+  return opaque;
 }
 
 bool mayShow(const Object& object, const Area& area) {

@@ -44,7 +44,8 @@ int Ticker::add(std::function<bool(double)> step, std::function<double()> due) {
 }
 
 bool Ticker::animating() const {
-  return std::any_of(steps_.begin(), steps_.end(), [](const auto& s) { return !s->due || s->due() == kEveryFrame; });
+  return std::any_of(steps_.begin(), steps_.end(),
+                     [](const auto& s) { return !s->due || s->due() == kEveryFrame; });
 }
 
 double Ticker::nextDue() const {

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/drawn_quad.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/shape_raster.h"
 #include "desktop/shapes.h"
@@ -39,6 +40,7 @@ class Canvas {
   void restore();
   // Applies `local` inside the current transform.
   void transform(const Transform& local);
+  // The screen's transform: shapes drawn at its scale get pictures of their exact size.
   void resetTransform(const Transform& base = {});
   const Transform& currentTransform() const { return state_.transform; }
   void multiplyAlpha(float alpha);
@@ -70,21 +72,15 @@ class Canvas {
   // The memory the kept pictures of shapes, texts and images hold.
   std::size_t keptBytes() const;
 
-  // A quad as the canvas gave it to SDL: without a texture a rect `fill`ed
-  // into `copy`; with one a copy into `copy` when `copied`, else the four
-  // `corners`; with the alpha and the clip in force.
-  struct DrawnQuad {
-    SDL_Texture* texture = nullptr;
-    bool copied = false;
-    SDL_Rect copy{0, 0, 0, 0};
-    SDL_Vertex corners[4]{};
-    Uint8 alpha = 255;
-    SDL_Color fill{0, 0, 0, 0};
-    bool clipped = false;
-    SDL_Rect clip{0, 0, 0, 0};
-  };
+  using DrawnQuad = desktop::DrawnQuad;
   // For benchmarks: every quad drawn from now on is appended to `quads` (null: none).
   void recordQuads(std::vector<DrawnQuad>* quads) { recorded_ = quads; }
+  // From now on the quads (the clear's too) are appended to `frame` instead
+  // of being given to SDL (null: given at once); see RetainedFrame.
+  void deferDrawing(std::vector<DrawnQuad>* frame) { deferred_ = frame; }
+  // A quad wholly inside one of these output rects is not drawn: something
+  // opaque drawn later covers it (empty: none).
+  void setOccluders(std::vector<SDL_Rect> rects) { occluders_ = std::move(rects); }
 
   // Number of output pixels per local unit in the current transform.
   float pixelScale() const { return state_.transform.scaleFactor(); }
@@ -110,6 +106,8 @@ class Canvas {
   void drawQuad(const CachedTexture& picture, const SDL_FRect& box);
   // drawQuad() of a box known to be visible.
   void drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
+  // Gives the quad to SDL, or keeps it for later when drawing is deferred.
+  void emit(const DrawnQuad& quad);
   // An upright rect of one colour needs no picture: SDL fills it.
   void fillPlainRect(const SDL_FRect& box, ui::Color color);
   void applyClip();
@@ -132,7 +130,11 @@ class Canvas {
   std::unordered_map<ShapeLook, CachedTexture, ShapeLookHash> shapes_;
   std::size_t shapeBytes_ = 0;
   SDL_Rect output_{0, 0, 0, 0};
+  float screenScaleX_ = 1;
+  float screenScaleY_ = 1;
   std::vector<DrawnQuad>* recorded_ = nullptr;
+  std::vector<DrawnQuad>* deferred_ = nullptr;
+  std::vector<SDL_Rect> occluders_;
   std::unordered_map<std::string, SurfacePtr> images_;  // by file; null: unreadable
   std::int64_t frame_ = 0;
 };

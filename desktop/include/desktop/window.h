@@ -1,13 +1,15 @@
 // The game window: SDL2, the root's fixed design size scaled to fit the window
 // (letterboxed; the root is never resized), a steady frame rate, and the mouse
 // fed to the root as touch 0, its wheel as wheel steps; nothing drawn while
-// minimized or hidden. Closes on the window's close button or Alt-F4.
+// minimized or hidden, and of a frame only what differs from the one shown
+// (RetainedFrame). Closes on the window's close button or Alt-F4.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/sdl_handles.h"
 #include "desktop/text_renderer.h"
@@ -77,6 +79,7 @@ class Window {
   WindowPtr window_;
   TextRenderer text_;
   std::unique_ptr<WindowRenderer> renderer_;
+  std::vector<DrawnQuad> quads_;  // of the frame being drawn
   Letterbox letterbox_;
   bool open_ = true;
   bool mouseDown_ = false;

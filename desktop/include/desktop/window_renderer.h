@@ -14,6 +14,7 @@
 
 #include "desktop/canvas.h"
 #include "desktop/renderer_probe.h"
+#include "desktop/retained_frame.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/text_renderer.h"
 #include "desktop/tree_renderer.h"
@@ -35,6 +36,11 @@ class WindowRenderer {
   TreeRenderer& tree() { return *tree_; }
   // SDL's name of the renderer in use ("software", "opengl", ...).
   std::string name() const;
+  // What the window shows; forgotten with each new renderer.
+  RetainedFrame& retained() { return retained_; }
+  // Whether the renderer keeps the pixels of the frame it showed (SDL's
+  // software renderer does), so that a frame needs drawing only where it changed.
+  bool keepsPixels() const { return keepsPixels_; }
   // Takes the probe's answer once it is there; call before drawing a frame.
   void settle();
 
@@ -53,6 +59,8 @@ class WindowRenderer {
   std::unique_ptr<TreeRenderer> tree_;
   std::unique_ptr<Canvas> canvas_;
   RendererPtr renderer_;
+  bool keepsPixels_ = false;
+  RetainedFrame retained_;
   std::unique_ptr<RendererProbe> probe_;
 };
 

@@ -3,6 +3,8 @@
 // full-screen view hides.
 #pragma once
 
+#include <vector>
+
 namespace ui {
 
 class Component;
@@ -27,6 +29,12 @@ struct Area {
 // rect (a graph or a rect of a look) over the whole box. Null when none. The
 // children below it cannot be seen.
 const Object* opaqueCover(const Component& top);
+
+// The upright areas, in the coordinates of `view`'s container, that `view`
+// paints with opaque pixels: plain opaque rects (graphs and rects of looks,
+// less their rounded corners) of it and its children near its top, at full
+// alpha and upright.
+std::vector<Area> opaqueAreas(const Object& view);
 
 // Whether `object` is drawn at all: it and every container up to the root are
 // shown and not disposed, and the root's child holding it is not below the
