@@ -130,27 +130,27 @@ screens() {
   openChapter1
   enterLevel 1
   pan 1088
-  click 750 388 && sleep 2.5  # the door first
+  click 750 388 && sleep 4  # the door first; the dialog and its effects settle
   standStill "level 1 failed dialog"
   click 330 538 && sleep 2.5  # back to the menu
   enterLevel 1
   click 310 481 && sleep 1  # the mask into the backpack, onto the boy, then the door
   maskOnto n89 "the boy" 700 412
   pan 1088
-  click 750 388 && sleep 2.5
+  click 750 388 && sleep 4
   standStill "level 1 cleared dialog"
   click 330 538 && sleep 2.5
   enterLevel 2
   click 200 560 && sleep 1  # the mask onto the sister
   maskOnto n102 "the sister" 880 414
-  sleep 1.3
+  sleep 2.8
   standStill "level 2 failed dialog"
   click 330 538 && sleep 2.5
   enterLevel 2
   click 200 560 && sleep 1  # the mask into the bin
   pan 1088
   maskOnto n101 "the bin" 450 465
-  sleep 1.3
+  sleep 2.8
   standStill "level 2 cleared dialog"
   stopGame
 }
