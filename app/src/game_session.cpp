@@ -29,13 +29,13 @@ std::unique_ptr<engine::HostBridge> makeHost(engine::Platform platform, const en
 
 }  // namespace
 
-GameSession::GameSession(const Options& options, bool virtualClock) : options_(options) {
-  std::unique_ptr<engine::Clock> clock;
-  if (virtualClock) {
-    clock = std::make_unique<engine::VirtualClock>();
-  } else {
-    clock = std::make_unique<engine::SystemClock>();
-  }
+GameSession::GameSession(const Options& options, bool virtualClock)
+    : GameSession(options, virtualClock
+                               ? std::unique_ptr<engine::Clock>(std::make_unique<engine::VirtualClock>())
+                               : std::make_unique<engine::SystemClock>()) {}
+
+GameSession::GameSession(const Options& options, std::unique_ptr<engine::Clock> clock) : options_(options) {
+  const bool virtualClock = clock->isVirtual();
   engine_ = std::make_unique<engine::Engine>(std::move(clock));
   engine::Engine& e = *engine_;
   e.application().platform = options.platform;

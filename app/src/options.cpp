@@ -24,8 +24,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, bool d
   options.packageStampsDir = VELMORA_PACKAGE_STAMPS_DIR;
   if (!driver) options.seed = engine::entropySeed();
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    // "--name=value" is "--name value".
+    const std::size_t equals = args[i].starts_with("--") ? args[i].find('=') : std::string::npos;
+    const std::string arg = args[i].substr(0, equals);
+    std::optional<std::string> attached;
+    if (equals != std::string::npos) attached = args[i].substr(equals + 1);
+    bool valueTaken = false;
     auto value = [&]() -> std::optional<std::string> {
+      valueTaken = true;
+      if (attached) return attached;
       if (i + 1 >= args.size()) {
         error = arg + " needs a value";
         return std::nullopt;
@@ -92,7 +99,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, bool d
     } else if (driver && !arg.starts_with("--") && options.script.empty()) {
       options.script = arg;
     } else {
-      error = "unknown option '" + arg + "'";
+      error = "unknown option '" + args[i] + "'";
+      return std::nullopt;
+    }
+    if (attached && !valueTaken) {
+      error = arg + " takes no value";
       return std::nullopt;
     }
   }
@@ -104,6 +115,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, bool d
     error = "--monkey plays without a script";
     return std::nullopt;
   }
+  if (options.monkey && !options.start) options.start = kMonkeyStart;
   return options;
 }
 
@@ -122,11 +134,15 @@ std::string usage(bool driver) {
   if (driver) {
     text +=
         "  --seed N                seed of every random draw (default 1)\n"
-        "  --start \"YYYY-MM-DD HH:MM:SS\"  local time at start (default now)\n"
+        "  --start \"YYYY-MM-DD HH:MM:SS\"  local time at start (default now; for --monkey\n";
+    text += std::string("                          ") + kMonkeyStart + ")\n";
+    text +=
         "  --monkey N              play N random events instead of a script, checking\n"
         "                          the game's invariants after each\n";
   }
-  text += "  --help                  this text\n";
+  text +=
+      "  --help                  this text\n"
+      "A value follows its option after a blank or \"=\" (--data-dir=DIR).\n";
   if (driver) {
     text +=
         "SCRIPT: one command a line: wait S | tap SEL | drag SEL SEL | show SEL |\n"

@@ -1,7 +1,9 @@
 // The game in a window: the entry scene on the system clock, drawn and
 // driven by the desktop host.
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
@@ -13,9 +15,13 @@
 #include "engine/audio.h"
 #include "engine/fatal_error.h"
 #include "engine/preferences.h"
+#include "engine/saving_problem.h"
 #include "ui/ui.h"
 
 namespace {
+
+constexpr const char* kTitle = "Velmora";
+constexpr const char* kIconItem = "kouzhao";  // the mask, drawn from the package's look
 
 // Opens the sound device on another thread, off the path to the first frame
 // (probing for a device can take a tenth of a second), and wakes the window
@@ -28,6 +34,72 @@ std::future<std::unique_ptr<desktop::SdlMixerAudioBackend>> openSound(std::files
     SDL_PushEvent(&wake);
     return backend;
   });
+}
+
+// A start-up refusal: on the terminal, and in a box for a game started from a desktop menu.
+int refuse(const std::string& message) {
+  std::fprintf(stderr, "velmora: %s\n", message.c_str());
+  std::string sentence = message;
+  if (!sentence.empty())
+    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  desktop::showMessageBox(desktop::BoxKind::Error, kTitle, sentence);
+  return 1;
+}
+
+// A helper program built beside this one: "velmora-box", "velmora-gl-probe".
+std::filesystem::path helperProgram(const char* name) {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / name;
+}
+
+// Plays until the window closes; the refusal that stopped the game, or empty.
+std::string playInWindow(const app::Options& options) {
+  try {
+    // The session first: a second copy on the same data folder stops before it opens a window.
+    app::GameSession session(options, false);
+    std::string error;
+    desktop::WindowOptions windowOptions;
+    windowOptions.rendererProbe = helperProgram("velmora-gl-probe");
+    auto window = desktop::Window::open(windowOptions, error);
+    if (!window) return error;
+    // Said once, before the first frame or when a write fails later, while the game plays on; the
+    // box closes with the game.
+    desktop::BoxProcess unsavedBox(helperProgram("velmora-box"));
+    engine::PreferencesStore& preferences = session.engine().preferences();
+    preferences.setUnsavedListener([&unsavedBox, &session](const std::string& reason) {
+      unsavedBox.show(
+          desktop::BoxKind::Warning, kTitle,
+          "Your progress cannot be saved: " + engine::savingProblemInWords(session.dataDir(), reason) +
+              ".\n\nYou can go on playing, but nothing of this run will be kept.");
+    });
+    struct ListenerRemoval {
+      engine::PreferencesStore& store;
+      ~ListenerRemoval() { store.setUnsavedListener(nullptr); }
+    } listenerRemoval{preferences};
+    engine::Engine& engine = session.engine();
+    // Without sound the device is not opened at all.
+    auto sound = options.noSound ? decltype(openSound({})){} : openSound(options.assetsDir / "sounds");
+    const int sceneListener =
+        engine.addSceneLoadedListener([&window](const std::string&) { window->sceneLoaded(); });
+    session.start();
+    if (auto icon = ui::Packages::createObject("UIVelmora", kIconItem)) {
+      window->setIcon(*icon);
+      icon->dispose();
+    }
+    window->run(
+        ui::Root::instance(),
+        [&] {
+          if (sound.valid() && sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            engine.audio().setBackend(sound.get());
+          engine.tick();
+        },
+        [&] { return engine.nextWorkTime() - engine.clock().now(); });
+    engine.removeSceneLoadedListener(sceneListener);
+    if (sound.valid()) sound.wait();
+  } catch (const engine::FatalError& fatal) {
+    return fatal.what();
+  }
+  return {};
 }
 
 }  // namespace
@@ -43,46 +115,7 @@ int main(int argc, char** argv) {
     std::fputs(app::usage(false).c_str(), stdout);
     return 0;
   }
-  try {
-    // The session first: a second copy on the same data folder stops before it opens a window.
-    app::GameSession session(*options, false);
-    desktop::WindowOptions windowOptions;
-    windowOptions.rendererProbe = VELMORA_GL_PROBE;
-    auto window = desktop::Window::open(windowOptions, error);
-    if (!window) {
-      std::fprintf(stderr, "velmora: %s\n", error.c_str());
-      return 1;
-    }
-    // Said once, before the first frame or when a write fails later; never after the window is gone.
-    engine::PreferencesStore& preferences = session.engine().preferences();
-    preferences.setUnsavedListener([&window](const std::string& reason) {
-      desktop::showWarningBox(window->sdlWindow(), "Velmora",
-                              "Your progress cannot be saved: " + reason +
-                                  ".\n\nYou can go on playing, but nothing of this run will be kept.");
-    });
-    struct ListenerRemoval {
-      engine::PreferencesStore& store;
-      ~ListenerRemoval() { store.setUnsavedListener(nullptr); }
-    } listenerRemoval{preferences};
-    engine::Engine& engine = session.engine();
-    // Without sound the device is not opened at all.
-    auto sound = options->noSound ? decltype(openSound({})){} : openSound(options->assetsDir / "sounds");
-    const int sceneListener =
-        engine.addSceneLoadedListener([&window](const std::string&) { window->sceneLoaded(); });
-    session.start();
-    window->run(
-        ui::Root::instance(),
-        [&] {
-          if (sound.valid() && sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            engine.audio().setBackend(sound.get());
-          engine.tick();
-        },
-        [&] { return engine.nextWorkTime() - engine.clock().now(); });
-    engine.removeSceneLoadedListener(sceneListener);
-    if (sound.valid()) sound.wait();
-  } catch (const engine::FatalError& fatal) {
-    std::fprintf(stderr, "velmora: %s\n", fatal.what());
-    return 1;
-  }
+  // The data folder is free again before the box waits for the player.
+  if (const std::string refusal = playInWindow(*options); !refusal.empty()) return refuse(refusal);
   return 0;
 }

@@ -5,44 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
+#include "desktop/display.h"
+#include "desktop/offscreen.h"
 #include "ui/text_field.h"
 
 namespace desktop {
-namespace {
-
-// SDL drivers that need a display server.
-bool needsDisplayServer() {
-  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver != nullptr && *driver != '\0') {
-    return std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0;
-  }
-  return true;
-}
-
-bool hasDisplayServer() {
-  const char* x11 = SDL_getenv("DISPLAY");
-  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
-}  // namespace
 
 Window::Window(Private, const WindowOptions& options)
     : options_(options), video_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), text_(ui::defaultFont()) {}
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
-  if (needsDisplayServer() && !hasDisplayServer()) {
-    error = "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return nullptr;
-  }
+  if (error = missingDisplay(); !error.empty()) return nullptr;
   auto window = std::make_unique<Window>(Private{}, options);
-  if (!window->video_.ok()) {
-    error = std::string("no display available: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (error = unreachableDisplay(window->video_.ok()); !error.empty()) return nullptr;
   if (std::string missing = missingFonts(window->text_.resolver()); !missing.empty()) {
     error = missing;
     return nullptr;
@@ -68,6 +44,16 @@ Window::~Window() {
   renderer_.reset();
   window_.reset();
   if (video_.ok()) IMG_Quit();
+}
+
+SurfacePtr Window::drawIcon(const ui::Object& picture) {
+  OffscreenRenderer renderer;
+  renderer.setBackground({0, 0, 0, 0});
+  return renderer.render(picture, kIconSize, kIconSize);
+}
+
+void Window::setIcon(const ui::Object& picture) {
+  if (SurfacePtr icon = drawIcon(picture)) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::updateLetterbox(ui::Root& root) {
@@ -102,6 +88,12 @@ void Window::handle(const SDL_Event& event, ui::Root& root) {
           event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
           event.window.event == SDL_WINDOWEVENT_RESTORED)
         renderer_->retained().forget();
+      // The button's release may never come here: the touch ends over nothing.
+      if ((event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_LEAVE) &&
+          mouseDown_) {
+        mouseDown_ = false;
+        root.touchCancel(0);
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {

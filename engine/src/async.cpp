@@ -33,7 +33,12 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<AsyncTask::promise_type> h
     return;
   }
   Engine& engine = promise.engine ? *promise.engine : Engine::current();
-  engine.scheduler().scheduleResume(engine.time() + seconds, handle, promise.owner);
+  double due = engine.time() + seconds;
+  if (beatDue != nullptr) {
+    if (*beatDue && **beatDue + seconds > engine.time()) due = **beatDue + seconds;
+    *beatDue = due;
+  }
+  engine.scheduler().scheduleResume(due, handle, promise.owner);
 }
 
 }  // namespace engine

@@ -65,7 +65,7 @@ Engine& Engine::current() {
 bool Engine::hasCurrent() { return currentEngine != nullptr; }
 
 void Engine::tick() {
-  if (auto* virtualClock = dynamic_cast<VirtualClock*>(clock_.get())) virtualClock->stepFrame();
+  clock_->startFrame();
   frameTime_ = clock_->now();
   ++frameCount_;
   inFrame_ = true;

@@ -163,7 +163,7 @@ engine::AsyncTask DataController::oneSecondLoop() {
       awardTime = TheAwardTime;
       setTiLi(5);
     }
-    co_await engine::waitMilliseconds(1000);
+    co_await oneSecond_.wait();
     if (ActionOneSecondPassed) ActionOneSecondPassed();
   }
 }

@@ -7,9 +7,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "dead_display.h"
 #include "engine/scoped_env.h"
 #include "engine/temp_dir.h"
 #include "pixels.h"
@@ -104,6 +106,43 @@ TEST_F(WindowTest, MouseDragMovesADraggableObject) {
   EXPECT_EQ(clicks, 0);
   EXPECT_NEAR(target->x(), 200, 1);
   EXPECT_NEAR(target->y(), 150, 1);
+}
+
+SDL_Event windowEvent(SDL_WindowEventID id);
+
+TEST_F(WindowTest, LosingTheFocusOrTheMouseEndsADragOverNothing) {
+  std::string error;
+  auto window = Window::open(WindowOptions{}, error);
+  ASSERT_TRUE(window) << error;
+  ui::Root& root = ui::Root::instance();
+  target->setDraggable(true);
+  int drags = 0;
+  std::vector<bool> endedOverSomething;
+  target->onDragStart([&](ui::EventContext&) { ++drags; });
+  target->addEventListener(ui::events::kDragEnd, [&](ui::EventContext&) {
+    endedOverSomething.push_back(root.touchTarget() != nullptr);
+  });
+  for (SDL_WindowEventID lost : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_LEAVE}) {
+    target->setPosition(100, 100);
+    endedOverSomething.clear();
+    pushMouse(SDL_MOUSEBUTTONDOWN, 150, 150);
+    pushMouse(SDL_MOUSEMOTION, 200, 180);
+    SDL_Event event = windowEvent(lost);
+    SDL_PushEvent(&event);
+    // The release went to the window that took the focus; the pointer moves on with no button held.
+    pushMouse(SDL_MOUSEMOTION, 600, 400);
+    ASSERT_TRUE(window->step(root, {}));
+    EXPECT_EQ(endedOverSomething, std::vector<bool>{false}) << lost;
+    EXPECT_FALSE(root.isTouchDown()) << lost;
+    EXPECT_NEAR(target->x(), 150, 1) << lost;  // where the drag left it
+    // The next click is a click, not the drop of a drag still on the pointer.
+    pushClick(200, 150);
+    ASSERT_TRUE(window->step(root, {}));
+    EXPECT_EQ(endedOverSomething.size(), 1u) << lost;
+    EXPECT_NEAR(target->x(), 150, 1) << lost;
+  }
+  EXPECT_EQ(drags, 2);
+  EXPECT_EQ(clicks, 2);
 }
 
 SDL_Event keyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
@@ -248,6 +287,26 @@ TEST_F(WindowTest, AHiddenWindowDrawsNothingWhileTheGameGoesOn) {
   EXPECT_EQ(pixel(), 0x0000FFu);
 }
 
+TEST_F(WindowTest, TheIconIsThePictureFittedToItsSquareOnNothing) {
+  ui::GraphData fill;
+  fill.shape = ui::GraphShape::Rect;
+  fill.fill = {255, 0, 0, 255};
+  target->setShape(fill);  // 200 x 100
+  target->setPosition(0, 0);
+  const SurfacePtr icon = Window::drawIcon(*target);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->w, Window::kIconSize);
+  EXPECT_EQ(icon->h, Window::kIconSize);
+  const testing::Rgba middle = testing::pixelAt(icon.get(), 32, 32);
+  EXPECT_EQ(middle.r, 255);
+  EXPECT_EQ(middle.a, 255);
+  EXPECT_EQ(testing::pixelAt(icon.get(), 32, 4).a, 0) << "above the picture";
+  std::string error;
+  auto window = Window::open(WindowOptions{}, error);
+  ASSERT_TRUE(window) << error;
+  window->setIcon(*target);
+}
+
 TEST_F(WindowTest, WithoutTheNeededFontsOpeningFailsNamingThemAndTheirPackages) {
   testing_support::TempDir dir;
   testing_support::ScopedEnv config("FONTCONFIG_FILE", dir.write("empty.conf", "<fontconfig></fontconfig>\n").string());
@@ -293,18 +352,33 @@ TEST_F(WindowTest, TheScenesPicturesGoWhenTheNextSceneIsLoaded) {
   EXPECT_GT(window->keptPictureBytes(), 0u) << "what the new scene shows is made anew";
 }
 
-TEST_F(WindowTest, WithoutADisplayOpeningFailsWithAMessage) {
-  const char* display = std::getenv("DISPLAY");
-  const std::string savedDisplay = display != nullptr ? display : "";
-  unsetenv("DISPLAY");
-  unsetenv("WAYLAND_DISPLAY");
-  for (const char* driver : {"x11", ""}) {
-    setenv("SDL_VIDEODRIVER", driver, 1);
+TEST_F(WindowTest, WithoutADisplayToShowOnOpeningFailsNamingIt) {
+  const std::string dead = testing_support::deadDisplay();
+  testing_support::TempDir runtime;  // no compositor socket in it
+  testing_support::ScopedEnv runtimeDir("XDG_RUNTIME_DIR", runtime.path().string());
+  testing_support::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+  const struct {
+    std::optional<std::string> driver;
+    std::optional<std::string> display;
+    const char* message;
+  } cases[] = {
+      {"x11", std::nullopt, "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      {"", std::nullopt, "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      {std::nullopt, std::nullopt, "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      // SDL would fall back to a driver that shows no window on any screen.
+      {std::nullopt, dead, "no display available: cannot connect to the display DISPLAY="},
+      {"x11", dead, "no display available: cannot connect to the display DISPLAY="},
+  };
+  for (const auto& c : cases) {
+    testing_support::ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+    testing_support::ScopedEnv display("DISPLAY", c.display);
     std::string error;
-    EXPECT_FALSE(Window::open(WindowOptions{}, error));
-    EXPECT_EQ(error.rfind("no display available: ", 0), 0u) << error;
+    EXPECT_FALSE(Window::open(WindowOptions{}, error)) << c.driver.value_or("unset");
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    if (c.display) {
+      EXPECT_NE(error.find("DISPLAY=" + dead), std::string::npos) << error;
+    }
   }
-  if (!savedDisplay.empty()) setenv("DISPLAY", savedDisplay.c_str(), 1);
 }
 
 }  // namespace

@@ -12,12 +12,12 @@
 namespace engine {
 namespace {
 
-// Local times below are for UTC+8, the zone the test runner sets.
+// Local times below are for UTC+8, the zone the test main sets.
 class DateTime : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* zone = std::getenv("TZ");
-    ASSERT_TRUE(zone != nullptr && std::strcmp(zone, "CST-8") == 0) << "run with TZ=CST-8 (ctest sets it)";
+    ASSERT_TRUE(zone != nullptr && std::strcmp(zone, "CST-8") == 0) << "the test main sets TZ=CST-8";
   }
 };
 

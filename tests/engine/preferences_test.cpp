@@ -228,11 +228,6 @@ std::string randomBytes(std::size_t size) {
 
 class SqliteStore : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setenv("TZ", "CST-8", 1);
-    tzset();
-  }
-
   std::unique_ptr<SqlitePreferences> open() {
     return std::make_unique<SqlitePreferences>(file_, [] { return kDamageTime; });
   }

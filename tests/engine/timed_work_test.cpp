@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/async.h"
+#include "engine/display_clock.h"
 #include "engine/engine.h"
 #include "engine/fatal_error.h"
 
@@ -85,6 +86,42 @@ TEST(AsyncTasks, RunSynchronouslyToTheFirstWaitThenLoopForEver) {
   EXPECT_EQ(passes, 4);
   EXPECT_EQ(times, (std::vector<double>{0, 1, 2, 3}));
 }  // the suspended frame is freed with the engine (the sanitizer build checks)
+
+AsyncTask passEveryBeat(Beat& beat, std::vector<double>& times, Engine& engine) {
+  for (;;) {
+    times.push_back(engine.time());
+    co_await beat.wait();
+  }
+}
+
+TEST(AsyncTasks, ABeatKeepsTheClockOverLateFramesAndDoesNotMakeUpForAStop) {
+  auto owned = std::make_unique<testing_support::DisplayClock>(7);
+  testing_support::DisplayClock& display = *owned;
+  Engine engine(std::move(owned));
+  Beat beat(1000);
+  std::vector<double> times;
+  passEveryBeat(beat, times, engine);
+  engine.advance(600.5);
+  // Each pass comes on the first frame at or after its second, never later.
+  constexpr double kLongestFrame = testing_support::DisplayClock::kFrame + 0.004;
+  ASSERT_GE(times.size(), 590u);
+  for (std::size_t k = 0; k < times.size(); ++k) {
+    ASSERT_GE(times[k], static_cast<double>(k) - 1e-6) << "pass " << k;
+    ASSERT_LT(times[k], k + kLongestFrame) << "pass " << k;
+  }
+
+  display.stop(10);
+  const std::size_t beforeTheStop = times.size();
+  engine.tick();
+  ASSERT_EQ(times.size(), beforeTheStop + 1) << "one pass for the ten seconds the process was stopped";
+  const double resumed = times.back();
+  engine.advance(5.5);
+  ASSERT_EQ(times.size(), beforeTheStop + 1 + 5);
+  for (std::size_t k = 1; k <= 5; ++k) {
+    EXPECT_GE(times[beforeTheStop + k], resumed + k - 1e-6);
+    EXPECT_LT(times[beforeTheStop + k], resumed + k + kLongestFrame);
+  }
+}
 
 AsyncTask tipCycle(std::vector<int>& draws, bool& finished) {
   for (int i = 0; i < 4; ++i) {

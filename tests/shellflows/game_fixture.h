@@ -40,11 +40,12 @@ class GameFixture : public ::testing::Test {
   // Starts (or restarts, keeping the data folder) the game with `o`. With
   // `recordHostCalls` every platform gets a host that records its calls, so a
   // call the game must not make shows; `store`, when given, replaces the data
-  // folder's preferences.
+  // folder's preferences; `clock` is the engine's.
   void startWith(const app::Options& o, bool recordHostCalls = false,
-                 std::unique_ptr<engine::PreferencesStore> store = nullptr) {
+                 std::unique_ptr<engine::PreferencesStore> store = nullptr,
+                 std::unique_ptr<engine::Clock> clock = std::make_unique<engine::VirtualClock>()) {
     stopGame();
-    session_ = std::make_unique<app::GameSession>(o, true);
+    session_ = std::make_unique<app::GameSession>(o, std::move(clock));
     if (recordHostCalls && o.platform != engine::Platform::Android) {
       session_->engine().setHost(std::make_unique<engine::SimulatedAndroidHost>());
     }

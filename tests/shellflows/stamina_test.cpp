@@ -1,5 +1,6 @@
 // Stamina rules, the one-second loop and the stamina panel.
 #include "UIVelmora/UI_TiliPanel.h"
+#include "engine/display_clock.h"
 #include "game_fixture.h"
 
 namespace {
@@ -116,6 +117,35 @@ TEST_F(Stamina, DialogTextHoldsWithStaminaLeft) {
     run("tap m_UI_UITiLi/btnNo");
     wait(0.1);
   }
+}
+
+// On a window's frames, which come a little after the seconds fall, inside a
+// level, where the game draws every frame.
+class StaminaOnADisplay : public GameFixture {};
+
+TEST_F(StaminaOnADisplay, InsideALevelThePassesKeepTheWallClockOver600Passes) {
+  startWith(options(), false, nullptr, std::make_unique<testing_support::DisplayClock>(3));
+  wait(3);
+  openChapter(1);
+  run("tap **/glistLevels/[0]");
+  wait(3);
+  ASSERT_NE(engine().findObject("LevelController"), nullptr);
+  const double entered = now();
+  std::vector<double> passes;  // when the countdown moved
+  std::int64_t countdown = data().getAwardTime();
+  while (now() < entered + 600.5) {
+    engine().tick();
+    if (data().getAwardTime() == countdown) continue;
+    countdown = data().getAwardTime();
+    passes.push_back(now());
+  }
+  ASSERT_GE(passes.size(), 595u);
+  constexpr double kLongestFrame = testing_support::DisplayClock::kFrame + 0.004;
+  for (std::size_t k = 1; k < passes.size(); ++k) {
+    ASSERT_NEAR(passes[k] - passes[0], static_cast<double>(k), kLongestFrame)
+        << "pass " << k << " in the level";
+  }
+  EXPECT_EQ(data().getTiLi(), 55);  // 50, -5 for the level, +5 at about 298 s and 598 s
 }
 
 }  // namespace

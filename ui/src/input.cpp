@@ -215,12 +215,18 @@ void Input::moveDrags(int id, Point position) {
   }
 }
 
-void Input::up(int id, Point position) {
+void Input::up(int id, Point position) { end(id, position, true); }
+
+void Input::cancel(int id) {
+  if (const Touch* touch = find(id)) end(id, touch->position, false);
+}
+
+void Input::end(int id, Point position, bool overWhatIsThere) {
   Touch* found = find(id);
   if (!found) return;
   found->position = position;
   lastPosition = position;
-  auto hit = hitTest(position);
+  auto hit = overWhatIsThere ? hitTest(position) : nullptr;
   target = hit;
   const Touch touch = *found;
   auto context = contextFor(events::kTouchEnd, id, position);
@@ -235,7 +241,7 @@ void Input::up(int id, Point position) {
     auto end = contextFor(events::kDragEnd, id, position);
     o->dispatchEvent(end);
   }
-  if (!touch.dragTried && !touch.clickCancelled) click(touch, hit);
+  if (overWhatIsThere && !touch.dragTried && !touch.clickCancelled) click(touch, hit);
   if (Touch* t = find(id)) updateHover(*t, {});
   std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
 }

@@ -17,6 +17,8 @@ class Input {
   void down(int id, Point position);
   void move(int id, Point position);
   void up(int id, Point position);
+  // Ends touch `id` where it is, as lifted over nothing: no target, no click.
+  void cancel(int id);
   void wheel(Point position, Point steps);
   // The touch makes no click when it ends.
   void cancelClick(int id);
@@ -55,6 +57,8 @@ class Input {
   Chain chainOf(const std::shared_ptr<Object>& hit) const;
   void bubble(const Chain& chain, EventContext& context, void (Object::*hook)(EventContext&));
   void updateHover(Touch& touch, const Chain& chain);
+  // Lifts touch `id` at `position`: over what is there, or over nothing.
+  void end(int id, Point position, bool overWhatIsThere);
   void click(const Touch& touch, const std::shared_ptr<Object>& released);
   void tryDragStart(Touch& touch);
   void moveDrags(int id, Point position);

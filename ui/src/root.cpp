@@ -54,6 +54,7 @@ Point Root::rootToScreen(Point r) const { return {r.x * gScreen.sx + gScreen.ox,
 void Root::touchDown(int id, float x, float y) { detail::Input::instance().down(id, screenToRoot({x, y})); }
 void Root::touchMove(int id, float x, float y) { detail::Input::instance().move(id, screenToRoot({x, y})); }
 void Root::touchUp(int id, float x, float y) { detail::Input::instance().up(id, screenToRoot({x, y})); }
+void Root::touchCancel(int id) { detail::Input::instance().cancel(id); }
 void Root::mouseWheel(float x, float y, float stepsX, float stepsY) {
   detail::Input::instance().wheel(screenToRoot({x, y}), {stepsX, stepsY});
 }

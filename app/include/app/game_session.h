@@ -18,6 +18,8 @@ class GameSession {
   // Throws engine::FatalError when an asset is missing or broken, or when
   // another process runs the game on the same data folder.
   GameSession(const Options& options, bool virtualClock);
+  // On `clock`; a virtual one (tests) gets a virtual wall clock from the options' start.
+  GameSession(const Options& options, std::unique_ptr<engine::Clock> clock);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

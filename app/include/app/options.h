@@ -26,10 +26,13 @@ struct Options {
   // from the operating system's entropy, so that every install differs.
   std::uint64_t seed = 1;
   // Driver only.
-  std::optional<std::string> start;  // "YYYY-MM-DD HH:MM:SS" local time
+  std::optional<std::string> start;  // "YYYY-MM-DD HH:MM:SS" local time; kMonkeyStart for --monkey
   std::string script;
   std::optional<std::uint64_t> monkey;  // random events to play instead of a script
 };
+
+// Where a monkey's run starts unless --start says otherwise, so that its seed fixes the whole run.
+inline constexpr const char* kMonkeyStart = "2027-01-01 10:00:00";
 
 // Parses `args` (without the program name). On failure returns nullopt and
 // sets `error`. `driver` enables the driver's options and its script argument.

@@ -1,6 +1,7 @@
 // The game window: SDL2, the root's fixed design size scaled to fit the window
 // (letterboxed; the root is never resized), a steady frame rate, and the mouse
-// fed to the root as touch 0, its wheel as wheel steps; nothing drawn while
+// fed to the root as touch 0 (ended over nothing when the window loses the
+// focus or the mouse), its wheel as wheel steps; nothing drawn while
 // minimized or hidden, and of a frame only what differs from the one shown
 // (RetainedFrame). Closes on the window's close button or Alt-F4.
 #pragma once
@@ -31,8 +32,8 @@ struct WindowOptions {
 
 class Window {
  public:
-  // Opens the window; null without a display, with `error` set to
-  // "no display available: <reason>" (or another reason it failed).
+  // Opens the window; null with `error` set to "no display available: <reason>"
+  // when it would not be seen on a display (see display.h), or another reason.
   static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
   ~Window();
   Window(const Window&) = delete;
@@ -53,6 +54,12 @@ class Window {
   // The memory the pictures the window keeps for drawing hold.
   std::size_t keptPictureBytes() { return renderer_->canvas().keptBytes(); }
   bool isOpen() const { return open_; }
+
+  // `picture` as the window's icon: drawn at kIconSize pixels square, fitted
+  // to its size, transparent around it (drawIcon).
+  void setIcon(const ui::Object& picture);
+  static SurfacePtr drawIcon(const ui::Object& picture);
+  static constexpr int kIconSize = 64;
 
   SDL_Window* sdlWindow() const { return window_.get(); }
   // SDL's name of the renderer the window draws with now.

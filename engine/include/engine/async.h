@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "engine/scheduler.h"
@@ -52,9 +53,11 @@ struct AsyncTask {
 };
 
 // Awaitable wait measured from the current frame time of the owner's engine
-// (Engine::current() for a coroutine owned by nothing).
+// (Engine::current() for a coroutine owned by nothing); for a Beat, from the
+// time its previous wait was due.
 struct WaitAwaiter {
   double seconds;
+  std::optional<double>* beatDue = nullptr;  // the Beat's last due time, updated here
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<AsyncTask::promise_type> handle) const;
   void await_resume() const noexcept {}
@@ -62,5 +65,23 @@ struct WaitAwaiter {
 
 inline WaitAwaiter waitMilliseconds(int milliseconds) { return WaitAwaiter{milliseconds / 1000.0}; }
 inline WaitAwaiter waitSeconds(double seconds) { return WaitAwaiter{seconds}; }
+
+// The waits of a loop that runs once a period of running time:
+//
+//   engine::Beat second(1000);  ...  for (;;) { work(); co_await second.wait(); }
+//
+// Each wait is due one period after the one before was due, so the frames
+// that resume it late do not add up over the passes. A wait that would be due
+// already (the process was stopped, a frame took a period or more) is due a
+// period from now instead: time the loop did not run is not made up for.
+class Beat {
+ public:
+  explicit Beat(int periodMilliseconds) : period_(periodMilliseconds / 1000.0) {}
+  WaitAwaiter wait() { return WaitAwaiter{period_, &due_}; }
+
+ private:
+  double period_;
+  std::optional<double> due_;
+};
 
 }  // namespace engine

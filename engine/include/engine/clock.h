@@ -11,7 +11,11 @@ class Clock {
   virtual ~Clock() = default;
   // Seconds since the clock was created.
   virtual double now() const = 0;
+  // A virtual clock runs only as the engine ticks: Engine::advance() ticks it
+  // in frames of about 1/60 s.
   virtual bool isVirtual() const = 0;
+  // Called by the engine as each frame starts; a virtual clock moves on here.
+  virtual void startFrame() {}
 };
 
 class SystemClock final : public Clock {
@@ -32,6 +36,7 @@ class VirtualClock final : public Clock {
 
   double now() const override { return static_cast<double>(frames_) / kFramesPerSecond; }
   bool isVirtual() const override { return true; }
+  void startFrame() override { stepFrame(); }
   void stepFrame() { ++frames_; }
   std::int64_t frames() const { return frames_; }
 

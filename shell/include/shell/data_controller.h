@@ -64,8 +64,9 @@ class DataController : public engine::Component {
 
  private:
   static inline bool allLevelsMode = false;
-  // One pass per second for as long as this component's object lives.
+  // One pass per second of running time for as long as this component's object lives.
   engine::AsyncTask oneSecondLoop();
+  engine::Beat oneSecond_{1000};
   // Before the first-run state is written over what the store holds (for `cause`),
   // keeps a copy of the store and says so.
   void keepProgressBeforeReset(const std::string& cause);

@@ -47,6 +47,10 @@ class Root : public Component {
   void touchDown(int touchId, float x, float y);
   void touchMove(int touchId, float x, float y);
   void touchUp(int touchId, float x, float y);
+  // Ends a touch that the host lost (its window lost the focus or the mouse)
+  // where it last was, as lifted over nothing: the touch target is null, a
+  // drag ends with no object under it, and no click is made.
+  void touchCancel(int touchId);
   // Mouse wheel at window pixel (x, y): "onMouseWheel" bubbles from the object
   // there; steps are positive towards the right and down.
   void mouseWheel(float x, float y, float stepsX, float stepsY);
