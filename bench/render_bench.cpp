@@ -2,12 +2,17 @@
 // software renderer, against a raw SDL loop that draws the same visible
 // quads with the same textures (the quads the tree renderer gave SDL in its
 // first frame). Both run side by side in each iteration; the counters report
-// the milliseconds of each and their ratio (tree / raw).
+// the milliseconds of each and their ratio (tree / raw), in CPU time of the
+// thread, which a busy machine disturbs less than wall time. "crowd/" is the
+// busiest room's panel with 1,600 more objects in it (props and their labels).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <time.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,7 +30,17 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The CPU time the calling thread has used.
+struct ThreadCpuClock {
+  using duration = std::chrono::nanoseconds;
+  using time_point = std::chrono::time_point<ThreadCpuClock>;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(duration(std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec));
+  }
+};
+using Clock = ThreadCpuClock;
 using desktop::Canvas;
 
 constexpr ui::Color kBars{0, 0, 0, 255};
@@ -101,8 +116,59 @@ void show(const std::string& item, int page) {
   engineForScenes().advance(0.5);  // opening transitions settle
 }
 
-void frameVersusRaw(benchmark::State& state, const std::string& item, int page) {
+// Adds `count` props to the room of the level view on the root, spread over panel `page`: half
+// pictures (a rounded rect and an emoji), half text labels.
+void crowdRoom(int count, int page) {
+  auto view = std::dynamic_pointer_cast<ui::Component>(ui::Root::instance().getChildAt(0));
+  auto room = view ? std::dynamic_pointer_cast<ui::Component>(view->getChild("Content")) : nullptr;
+  if (!room) return;
+  ui::LookData look;
+  look.width = 60;
+  look.height = 40;
+  ui::Primitive card;
+  card.w = 60;
+  card.h = 40;
+  card.radius = 8;
+  card.fill = ui::Color{255, 250, 240, 255};
+  card.lineColor = ui::Color{255, 177, 66, 255};
+  card.lineWidth = 2;
+  look.primitives.push_back(card);
+  ui::Primitive emoji;
+  emoji.shape = ui::PrimitiveShape::Text;
+  emoji.w = 60;
+  emoji.h = 40;
+  emoji.text = "🧼";
+  emoji.size = 24;
+  look.primitives.push_back(emoji);
+  ui::TextData label;
+  label.fontSize = 14;
+  label.color = ui::Color{51, 51, 51, 255};
+  label.align = ui::HAlign::Center;
+  label.autoSize = ui::TextAutoSize::None;
+  for (int i = 0; i < count; ++i) {
+    // A fixed scatter over the panel (Weyl sequences).
+    const float x = static_cast<float>(page * desktop::kDesignWidth) + std::fmod(i * 0.618034f, 1.0f) * 1076;
+    const float y = std::fmod(i * 0.414214f, 1.0f) * 600;
+    std::shared_ptr<ui::Object> prop;
+    if (i % 2 == 0) {
+      auto picture = std::make_shared<ui::Image>();
+      picture->setLook(look);
+      prop = picture;
+    } else {
+      auto text = std::make_shared<ui::TextField>();
+      label.text = "肥皂 " + std::to_string(i % 40);
+      text->setFormat(label);
+      prop = text;
+    }
+    prop->setPosition(x, y);
+    prop->setSize(60, 40);
+    room->addChild(prop);
+  }
+}
+
+void frameVersusRaw(benchmark::State& state, const std::string& item, int page, int crowd) {
   show(item, page);
+  crowdRoom(crowd, page);
   Stage& s = stage();
   s.drawTree();  // fills the caches
   std::vector<Canvas::DrawnQuad> quads;
@@ -147,15 +213,18 @@ int main(int argc, char** argv) {
   UIVelmora::UIVelmoraBinder::BindAll();
   const ui::PackageData& package = *ui::Packages::package("UIVelmora");
   for (const std::string& name : exportedItems(package, "UI")) {
-    benchmark::RegisterBenchmark(("screen/" + name).c_str(), frameVersusRaw, name, -1)->UseManualTime();
+    benchmark::RegisterBenchmark(("screen/" + name).c_str(), frameVersusRaw, name, -1, 0)->UseManualTime();
   }
   for (const std::string& name : exportedItems(package, "level")) {
     for (int page = 0; page < 3; ++page) {
-      benchmark::RegisterBenchmark(("panel/" + name + "/" + std::to_string(page)).c_str(), frameVersusRaw, name,
-                                   page)
+      benchmark::RegisterBenchmark(("panel/" + name + "/" + std::to_string(page)).c_str(), frameVersusRaw,
+                                   name, page, 0)
           ->UseManualTime();
     }
   }
+  // The busiest room: the most quads of any panel.
+  benchmark::RegisterBenchmark("crowd/levelguanqia13/1", frameVersusRaw, "levelguanqia13", 1, 1600)
+      ->UseManualTime();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,16 +1,19 @@
 /* Preloaded into the game window by the window benchmarks; works on any build.
+ * Only the window's renderer counts: presents and clears of renderers that
+ * draw into pictures (the shape rasteriser's, screenshots) are not frames.
  * Start-up (startup.sh): notes the wall-clock time of each start-up step it
  * can see from outside (libraries loaded, window opened, first font opened,
  * preferences opened, audio device opened, first frame presented), appends
  * them to $VELMORA_PROBE_OUT as one line of "step=microseconds" since
- * $VELMORA_PROBE_T0 (microseconds, taken just before exec), and ends the
- * process after the first frame. The first call of each watched function
- * counts.
+ * $VELMORA_PROBE_T0 (microseconds, taken just before exec) and the window
+ * renderer's name ("renderer=software"), and ends the process after the
+ * first frame. The first call of each watched function counts.
  * Frames (window_cost.sh, with $VELMORA_PROBE_FRAMES set): the game runs on;
- * SIGUSR1 starts counting the frames and the time from each clear to its
- * present, SIGTERM appends "frames=N draw_ms=M" to $VELMORA_PROBE_OUT and
- * ends the process. */
+ * SIGUSR1 starts counting the frames presented, SIGUSR2 appends
+ * "frames=N renderer=NAME" to $VELMORA_PROBE_OUT and counts on from zero;
+ * SIGTERM ends the process. */
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -44,22 +47,25 @@ void noteOnce(const char* step, int* done) {
 bool countingFrames = false;
 volatile sig_atomic_t counting = 0;
 long frames = 0;
-double drawing = 0;  // microseconds
-double clearedAt = 0;
+
+char rendererName[64] = "none";
 
 void startCounting(int) {
   frames = 0;
-  drawing = 0;
   counting = 1;
 }
 
+// A signal handler: plain writes, no stdio streams.
 void reportFrames(int) {
   const char* out = std::getenv("VELMORA_PROBE_OUT");
-  if (std::FILE* file = out ? std::fopen(out, "a") : nullptr) {
-    std::fprintf(file, "frames=%ld draw_ms=%.3f\n", frames, frames > 0 ? drawing / frames / 1000 : 0.0);
-    std::fclose(file);
+  const int file = out ? open(out, O_WRONLY | O_APPEND | O_CREAT, 0644) : -1;
+  if (file >= 0) {
+    char text[160];
+    const int length = std::snprintf(text, sizeof text, "frames=%ld renderer=%s\n", frames, rendererName);
+    [[maybe_unused]] const ssize_t written = write(file, text, static_cast<size_t>(length));
+    close(file);
   }
-  _exit(0);
+  frames = 0;
 }
 
 __attribute__((constructor)) void loaded() {
@@ -69,13 +75,28 @@ __attribute__((constructor)) void loaded() {
   countingFrames = std::getenv("VELMORA_PROBE_FRAMES") != nullptr;
   if (countingFrames) {
     signal(SIGUSR1, startCounting);
-    signal(SIGTERM, reportFrames);
+    signal(SIGUSR2, reportFrames);
   }
 }
 
 template <class F>
 F next(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+// Whether `renderer` draws into a window; notes its name.
+bool drawsWindow(void* renderer) {
+  static auto windowOf = next<void* (*)(void*)>("SDL_RenderGetWindow");
+  if (windowOf == nullptr || windowOf(renderer) == nullptr) return false;
+  // SDL_RendererInfo starts with the driver's name.
+  struct {
+    const char* name;
+    unsigned char rest[128];
+  } info{};
+  static auto infoOf = next<int (*)(void*, void*)>("SDL_GetRendererInfo");
+  if (infoOf != nullptr && infoOf(renderer, &info) == 0 && info.name != nullptr)
+    std::snprintf(rendererName, sizeof rendererName, "%s", info.name);
+  return true;
 }
 
 }  // namespace
@@ -135,21 +156,16 @@ int Mix_OpenAudio(int frequency, unsigned short format, int channels, int chunk)
   return result;
 }
 
-int SDL_RenderClear(void* renderer) {
-  clearedAt = nowMicroseconds();
-  return next<int (*)(void*)>("SDL_RenderClear")(renderer);
-}
-
 void SDL_RenderPresent(void* renderer) {
   next<void (*)(void*)>("SDL_RenderPresent")(renderer);
+  if (!drawsWindow(renderer)) return;
   if (countingFrames) {
-    if (counting) {
-      ++frames;
-      drawing += nowMicroseconds() - clearedAt;
-    }
+    if (counting) ++frames;
     return;
   }
   note("first_frame");
+  if (used < static_cast<int>(sizeof line) - 80)
+    used += std::snprintf(line + used, sizeof line - used, " renderer=%s", rendererName);
   const char* out = std::getenv("VELMORA_PROBE_OUT");
   std::FILE* file = out ? std::fopen(out, "a") : stderr;
   if (file) {

@@ -46,10 +46,10 @@ int refuse(const std::string& message) {
   return 1;
 }
 
-// The box program built beside this one.
-std::filesystem::path boxProgram() {
+// A helper program built beside this one: "velmora-box", "velmora-gl-probe".
+std::filesystem::path helperProgram(const char* name) {
   std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "velmora-box";
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / name;
 }
 
 // Plays until the window closes; the refusal that stopped the game, or empty.
@@ -58,11 +58,13 @@ std::string playInWindow(const app::Options& options) {
     // The session first: a second copy on the same data folder stops before it opens a window.
     app::GameSession session(options, false);
     std::string error;
-    auto window = desktop::Window::open({}, error);
+    desktop::WindowOptions windowOptions;
+    windowOptions.rendererProbe = helperProgram("velmora-gl-probe");
+    auto window = desktop::Window::open(windowOptions, error);
     if (!window) return error;
     // Said once, before the first frame or when a write fails later, while the game plays on; the
     // box closes with the game.
-    desktop::BoxProcess unsavedBox(boxProgram());
+    desktop::BoxProcess unsavedBox(helperProgram("velmora-box"));
     engine::PreferencesStore& preferences = session.engine().preferences();
     preferences.setUnsavedListener([&unsavedBox, &session](const std::string& reason) {
       unsavedBox.show(
@@ -77,6 +79,8 @@ std::string playInWindow(const app::Options& options) {
     engine::Engine& engine = session.engine();
     // Without sound the device is not opened at all.
     auto sound = options.noSound ? decltype(openSound({})){} : openSound(options.assetsDir / "sounds");
+    const int sceneListener =
+        engine.addSceneLoadedListener([&window](const std::string&) { window->sceneLoaded(); });
     session.start();
     if (auto icon = ui::Packages::createObject("UIVelmora", kIconItem)) {
       window->setIcon(*icon);
@@ -90,6 +94,7 @@ std::string playInWindow(const app::Options& options) {
           engine.tick();
         },
         [&] { return engine.nextWorkTime() - engine.clock().now(); });
+    engine.removeSceneLoadedListener(sceneListener);
     if (sound.valid()) sound.wait();
   } catch (const engine::FatalError& fatal) {
     return fatal.what();

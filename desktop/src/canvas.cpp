@@ -5,25 +5,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/viewport.h"
 #include "engine/log.h"
 
 namespace desktop {
 namespace {
 
 constexpr std::int64_t kTextureLifetimeFrames = 120;
-// Shape pictures kept beyond the ones drawn in the current frame.
-constexpr std::size_t kShapeBudgetBytes = 12u << 20;
+// Shape pictures kept at the design size: what the three panels of the busiest room need (3.6 MB),
+// so that panning draws from kept pictures. Pictures drawn in the current frame are always kept.
+constexpr std::size_t kShapeBudgetBytes = 4u << 20;
 
 std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
-std::string colorKey(ui::Color c) {
-  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-         std::to_string(c.a);
+// Whether no pixel of the picture lets what lies below show through.
+bool everyPixelOpaque(SDL_Surface* surface) {
+  if (surface->format->Amask == 0) return true;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
 }
 
 SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
+  if (t.axisAligned()) {
+    const SDL_FPoint p = t.apply(box.x, box.y), q = t.apply(box.x + box.w, box.y + box.h);
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+  }
   const SDL_FPoint corners[4] = {t.apply(box.x, box.y), t.apply(box.x + box.w, box.y),
                                  t.apply(box.x + box.w, box.y + box.h), t.apply(box.x, box.y + box.h)};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -78,7 +93,11 @@ void Canvas::restore() {
 }
 
 void Canvas::transform(const Transform& local) { state_.transform = state_.transform * local; }
-void Canvas::resetTransform(const Transform& base) { state_.transform = base; }
+void Canvas::resetTransform(const Transform& base) {
+  state_.transform = base;
+  screenScaleX_ = std::hypot(base.a, base.b);
+  screenScaleY_ = std::hypot(base.c, base.d);
+}
 void Canvas::multiplyAlpha(float alpha) { state_.alpha *= std::clamp(alpha, 0.0f, 1.0f); }
 
 void Canvas::clip(const SDL_FRect& box) {
@@ -97,6 +116,7 @@ void Canvas::clip(const SDL_FRect& box) {
 }
 
 void Canvas::applyClip() {
+  if (deferred_ != nullptr) return;  // the quads carry their clip
   if (!state_.clipped) {
     SDL_RenderSetClipRect(renderer_, nullptr);
   } else if (state_.clip.w <= 0 || state_.clip.h <= 0) {
@@ -123,6 +143,13 @@ bool Canvas::visible(const SDL_FRect& box) const {
 
 void Canvas::clear(ui::Color color) {
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
+  if (deferred_ != nullptr) {
+    DrawnQuad everything;
+    everything.copy = output_;
+    everything.fill = SDL_Color{color.r, color.g, color.b, 255};
+    deferred_->push_back(everything);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
 }
@@ -140,26 +167,31 @@ void Canvas::shape(const Shape& shape) {
     return;
   }
   SDL_FPoint origin{0, 0};
-  const ShapeLook look = shapeLook(drawn, std::hypot(t.a, t.b), std::hypot(t.c, t.d), origin);
+  const float scaleX = t.axisAligned() ? std::fabs(t.a) : std::hypot(t.a, t.b);
+  const float scaleY = t.axisAligned() ? std::fabs(t.d) : std::hypot(t.c, t.d);
+  const bool atScreenScale =
+      std::fabs(scaleX - screenScaleX_) < 1e-4f && std::fabs(scaleY - screenScaleY_) < 1e-4f;
+  const float steps = !t.axisAligned() ? kTurnedScaleSteps
+                      : atScreenScale  ? kExactScaleSteps
+                                       : kScaledScaleSteps;
+  const ShapeLook look = shapeLook(drawn, scaleX, scaleY, origin, steps);
   SDL_FRect area = look.area();
   area.x += origin.x;
   area.y += origin.y;
   if (!visible(area)) return;
   auto found = shapes_.find(look);
   if (found == shapes_.end()) {
-    CachedTexture entry;
-    if (SurfacePtr picture = rasterise(look)) {
-      entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.get()));
-      entry.width = picture->w;
-      entry.height = picture->h;
-      shapeBytes_ += bytesOf(entry.width, entry.height);
-    }
+    CachedTexture entry = keep(rasterise(look), false);
+    shapeBytes_ += bytesOf(entry.width, entry.height);
     found = shapes_.emplace(look, std::move(entry)).first;
   }
   found->second.lastFrame = frame_;
   if (found->second.texture) {
-    drawQuad(found->second.texture.get(), {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
-                                           static_cast<float>(found->second.height) / look.scaleY});
+    // The picture covers `area`, which was found visible above.
+    drawVisibleQuad(found->second.texture.get(),
+                    {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
+                     static_cast<float>(found->second.height) / look.scaleY},
+                    found->second.opaque);
   }
 }
 
@@ -174,22 +206,43 @@ void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
   quad.fill = fill;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
-  // An opaque fill replaces the pixels, which the software renderer does far faster than blending.
-  SDL_SetRenderDrawBlendMode(renderer_, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
-  SDL_RenderFillRect(renderer_, &quad.copy);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  emit(quad);
+}
+
+void Canvas::emit(const DrawnQuad& quad) {
+  if (!occluders_.empty()) {
+    const SDL_Rect covered = coveredPixels(quad);
+    const auto hides = [&covered](const SDL_Rect& o) {
+      return covered.x >= o.x && covered.y >= o.y && covered.x + covered.w <= o.x + o.w &&
+             covered.y + covered.h <= o.y + o.h;
+    };
+    if (std::any_of(occluders_.begin(), occluders_.end(), hides)) return;
+  }
+  if (deferred_ != nullptr) {
+    deferred_->push_back(quad);
+  } else {
+    submit(renderer_, quad);
+  }
   if (recorded_ != nullptr) recorded_->push_back(quad);
 }
 
-void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box) {
+void Canvas::drawQuad(const CachedTexture& picture, const SDL_FRect& box) {
+  if (picture.texture) drawQuad(picture.texture.get(), box, picture.opaque);
+}
+
+void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
+  if (visible(box)) drawVisibleQuad(texture, box, opaque);
+}
+
+void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
   const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
-  if (tint.a == 0 || !visible(box)) return;
+  if (tint.a == 0) return;
   const Transform& t = state_.transform;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   DrawnQuad quad;
   quad.texture = texture;
   quad.alpha = tint.a;
+  // An opaque picture at full alpha replaces the pixels below: no blending needed.
+  quad.blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
   if (t.axisAligned() && t.a > 0 && t.d > 0) {
@@ -203,27 +256,17 @@ void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box) {
                  std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : static_cast<int>(std::lround(outWidth)),
                  std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height
                                                                           : static_cast<int>(std::lround(outHeight))};
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopy(renderer_, texture, nullptr, &quad.copy);
   } else {
-    const SDL_Vertex corners[4] = {
-        {t.apply(box.x, box.y), tint, {0, 0}},
-        {t.apply(box.x + box.w, box.y), tint, {1, 0}},
-        {t.apply(box.x + box.w, box.y + box.h), tint, {1, 1}},
-        {t.apply(box.x, box.y + box.h), tint, {0, 1}},
-    };
-    std::copy(std::begin(corners), std::end(corners), quad.corners);
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer_, texture, corners, 4, indices, 6);
+    quad.corners[0] = {t.apply(box.x, box.y), tint, {0, 0}};
+    quad.corners[1] = {t.apply(box.x + box.w, box.y), tint, {1, 0}};
+    quad.corners[2] = {t.apply(box.x + box.w, box.y + box.h), tint, {1, 1}};
+    quad.corners[3] = {t.apply(box.x, box.y + box.h), tint, {0, 1}};
   }
-  if (recorded_ != nullptr) recorded_->push_back(quad);
+  emit(quad);
 }
 
 void Canvas::texture(SDL_Texture* texture, const SDL_FRect& box) {
-  if (texture != nullptr) drawQuad(texture, box);
+  if (texture != nullptr) drawQuad(texture, box, false);
 }
 
 Canvas::CachedTexture* Canvas::find(const std::string& key) {
@@ -233,16 +276,17 @@ Canvas::CachedTexture* Canvas::find(const std::string& key) {
   return &found->second;
 }
 
-Canvas::CachedTexture* Canvas::store(const std::string& key, SurfacePtr surface) {
+Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed) {
   CachedTexture entry;
   entry.lastFrame = frame_;
-  if (surface && state_.grayed) surface = desaturated(surface.get());
+  if (surface && grayed) surface = desaturated(surface.get());
   if (surface) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     entry.width = surface->w;
     entry.height = surface->h;
+    entry.opaque = everyPixelOpaque(surface.get());
   }
-  return &textures_.insert_or_assign(key, std::move(entry)).first->second;
+  return entry;
 }
 
 void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect& box,
@@ -254,21 +298,32 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   // further outside the view it is not even rendered.
   const float reach = std::max({box.w, box.h, static_cast<float>(text.size()) * static_cast<float>(style.pixelSize)});
   if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return;
-  TextStyle pixels = style;
+  TextPixels pixels;
   pixels.pixelSize = std::max(1, static_cast<int>(std::lround(style.pixelSize * scale)));
-  pixels.lineSpacing = style.lineSpacing * scale;
+  pixels.color = style.color;
+  pixels.bold = style.bold;
+  pixels.italic = style.italic;
+  pixels.align = style.align;
+  pixels.lineSpacing = std::lround(style.lineSpacing * scale);
+  pixels.wrapPixels = wrap ? static_cast<int>(std::floor(box.w * scale)) + 1 : 0;
+  pixels.stroked = style.strokeColor.has_value();
+  pixels.strokeColor = style.strokeColor.value_or(ui::Color{0, 0, 0, 0});
   pixels.strokeWidth = static_cast<int>(std::lround(style.strokeWidth * scale));
-  const int wrapPixels = wrap ? static_cast<int>(std::floor(box.w * scale)) + 1 : 0;
-  std::string key = "t|";
-  key.append(text);
-  key += "|" + pixels.font + "|" + std::to_string(pixels.pixelSize) + "|" + colorKey(pixels.color) + "|" +
-         std::to_string(pixels.bold) + std::to_string(pixels.italic) +
-         std::to_string(static_cast<int>(pixels.align)) + "|" +
-         std::to_string(std::lround(pixels.lineSpacing)) + "|" + std::to_string(wrapPixels) + "|" +
-         (pixels.strokeColor ? colorKey(*pixels.strokeColor) : "-") + std::to_string(pixels.strokeWidth) +
-         "|" + std::to_string(state_.grayed);
-  CachedTexture* cached = find(key);
-  if (cached == nullptr) cached = store(key, text_.render(text, pixels, wrapPixels));
+  pixels.grayed = state_.grayed;
+  const TextLookView look{text, style.font, pixels};
+  auto found = texts_.find(look);
+  if (found == texts_.end()) {
+    TextStyle rendered = style;
+    rendered.pixelSize = pixels.pixelSize;
+    rendered.lineSpacing = style.lineSpacing * scale;
+    rendered.strokeWidth = pixels.strokeWidth;
+    found = texts_
+                .emplace(TextLook{std::string(text), style.font, pixels},
+                         keep(text_.render(text, rendered, pixels.wrapPixels), state_.grayed))
+                .first;
+  }
+  CachedTexture* cached = &found->second;
+  cached->lastFrame = frame_;
   if (!cached->texture) return;
   const float w = static_cast<float>(cached->width) / scale;
   const float h = static_cast<float>(cached->height) / scale;
@@ -287,7 +342,7 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
     x = local.x;
     y = local.y;
   }
-  drawQuad(cached->texture.get(), {x, y, w, h});
+  drawQuad(*cached, {x, y, w, h});
 }
 
 bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
@@ -303,18 +358,19 @@ bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
   CachedTexture* cached = find(key);
   if (cached == nullptr) {
     SurfacePtr copy(SDL_ConvertSurfaceFormat(loaded->second.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    cached = store(key, std::move(copy));
+    cached = &textures_.insert_or_assign(key, keep(std::move(copy), state_.grayed)).first->second;
   }
-  if (cached->texture) drawQuad(cached->texture.get(), box);
+  drawQuad(*cached, box);
   return true;
 }
 
 void Canvas::endFrame() {
   ++frame_;
-  if (shapeBytes_ > kShapeBudgetBytes) evictShapesOverBudget();
+  if (shapeBytes_ > shapeBudget()) evictShapesOverBudget();
   if (frame_ % 60 != 0) return;
   const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
   std::erase_if(textures_, old);
+  std::erase_if(texts_, old);
   for (auto it = shapes_.begin(); it != shapes_.end();) {
     if (old(*it)) {
       shapeBytes_ -= bytesOf(it->second.width, it->second.height);
@@ -325,6 +381,28 @@ void Canvas::endFrame() {
   }
 }
 
+std::size_t Canvas::shapeBudget() const {
+  // Pictures grow with the output: a room needs more at a larger scale.
+  const double outputArea = static_cast<double>(output_.w) * output_.h;
+  const double scale = std::max(1.0, outputArea / (static_cast<double>(kDesignWidth) * kDesignHeight));
+  return static_cast<std::size_t>(kShapeBudgetBytes * scale);
+}
+
+std::size_t Canvas::keptBytes() const {
+  std::size_t bytes = shapeBytes_;
+  for (const auto& entry : textures_) bytes += bytesOf(entry.second.width, entry.second.height);
+  for (const auto& entry : texts_) bytes += bytesOf(entry.second.width, entry.second.height);
+  return bytes;
+}
+
+void Canvas::forgetPictures() {
+  textures_.clear();
+  texts_.clear();
+  shapes_.clear();
+  shapeBytes_ = 0;
+  images_.clear();
+}
+
 void Canvas::evictShapesOverBudget() {
   std::vector<decltype(shapes_)::iterator> unused;
   for (auto it = shapes_.begin(); it != shapes_.end(); ++it) {
@@ -333,7 +411,7 @@ void Canvas::evictShapesOverBudget() {
   std::sort(unused.begin(), unused.end(),
             [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
   for (auto it : unused) {
-    if (shapeBytes_ <= kShapeBudgetBytes) break;
+    if (shapeBytes_ <= shapeBudget()) break;
     shapeBytes_ -= bytesOf(it->second.width, it->second.height);
     shapes_.erase(it);
   }

@@ -1,11 +1,11 @@
 #include "desktop/shape_raster.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <vector>
 
 #include "desktop/transform.h"
+#include "hash_mix.h"
 
 namespace desktop {
 namespace {
@@ -14,7 +14,6 @@ namespace {
 // edge reaches further out at its sharp corners.
 constexpr float kEdgePixels = 2;
 constexpr float kPolygonEdgePixels = 4;
-constexpr float kScaleSteps = 1024;
 
 SDL_FRect bounds(const Shape& shape) {
   if (shape.kind != ShapeKind::Polygon || shape.points.empty()) return shape.box;
@@ -28,17 +27,7 @@ SDL_FRect bounds(const Shape& shape) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-std::size_t mix(std::size_t seed, std::size_t value) {
-  return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-}
-
-std::size_t mix(std::size_t seed, float value) { return mix(seed, std::size_t{std::bit_cast<std::uint32_t>(value)}); }
-
-std::size_t mix(std::size_t seed, const std::optional<ui::Color>& color) {
-  if (!color) return mix(seed, std::size_t{1} << 40);
-  return mix(seed, std::size_t{color->r} | std::size_t{color->g} << 8 | std::size_t{color->b} << 16 |
-                       std::size_t{color->a} << 24);
-}
+using detail::mix;
 
 bool samePoints(const Path& a, const Path& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -140,8 +129,10 @@ std::size_t ShapeLookHash::operator()(const ShapeLook& look) const {
   return h;
 }
 
-ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& origin) {
-  const auto rounded = [](float scale) { return std::max(std::round(scale * kScaleSteps), 1.0f) / kScaleSteps; };
+ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& origin, float scaleSteps) {
+  const auto rounded = [scaleSteps](float scale) {
+    return std::max(std::round(scale * scaleSteps), 1.0f) / scaleSteps;
+  };
   const SDL_FRect b = bounds(shape);
   origin = {b.x, b.y};
   ShapeLook look{shape, rounded(scaleX), rounded(scaleY)};

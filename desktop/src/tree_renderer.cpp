@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "ui/on_screen.h"
 
 namespace desktop {
 namespace {
@@ -22,8 +25,50 @@ Transform toTransform(const ui::Affine& m) { return {m.a, m.b, m.c, m.d, m.tx, m
 void TreeRenderer::draw(const ui::Object& top, const Transform& screen) {
   canvas_.save();
   canvas_.resetTransform(screen);
-  drawObject(top);
+  if (top.drawKind() == ui::DrawKind::Component) {
+    drawViews(static_cast<const ui::Component&>(top));
+  } else {
+    drawObject(top);
+  }
   canvas_.restore();
+}
+
+void TreeRenderer::drawViews(const ui::Component& top) {
+  if (!enter(top)) return;
+  const auto& views = top.displayOrder();
+  const ui::Object* cover = ui::opaqueCover(top);
+  auto first = cover == nullptr ? views.begin()
+                                : std::find_if(views.begin(), views.end(),
+                                               [cover](const auto& view) { return view.get() == cover; });
+  // What each view paints opaquely hides what the views below it draw there.
+  std::vector<std::vector<SDL_Rect>> hiding(views.size());
+  std::vector<SDL_Rect> above;
+  for (auto view = views.end(); view != first;) {
+    --view;
+    hiding[static_cast<std::size_t>(view - views.begin())] = above;
+    for (const ui::Area& area : ui::opaqueAreas(**view)) {
+      if (const auto rect = insideOutput(area)) above.push_back(*rect);
+    }
+  }
+  for (auto view = first; view != views.end(); ++view) {
+    canvas_.setOccluders(std::move(hiding[static_cast<std::size_t>(view - views.begin())]));
+    drawObject(**view);
+  }
+  canvas_.setOccluders({});
+  canvas_.restore();
+}
+
+std::optional<SDL_Rect> TreeRenderer::insideOutput(const ui::Area& area) const {
+  const Transform& t = canvas_.currentTransform();
+  if (!t.axisAligned()) return std::nullopt;
+  const SDL_FPoint p = t.apply(area.left, area.top), q = t.apply(area.right, area.bottom);
+  // Whole pixels inside, less one for the soft edge of a picture drawn smaller than its design.
+  const int left = static_cast<int>(std::ceil(std::min(p.x, q.x))) + 1;
+  const int top = static_cast<int>(std::ceil(std::min(p.y, q.y))) + 1;
+  const int right = static_cast<int>(std::floor(std::max(p.x, q.x))) - 1;
+  const int bottom = static_cast<int>(std::floor(std::max(p.y, q.y))) - 1;
+  if (right <= left || bottom <= top) return std::nullopt;
+  return SDL_Rect{left, top, right - left, bottom - top};
 }
 
 void TreeRenderer::drawInViewport(const ui::Object& top, const Transform& screen, const SDL_FRect& viewport) {
@@ -34,31 +79,49 @@ void TreeRenderer::drawInViewport(const ui::Object& top, const Transform& screen
   canvas_.restore();
 }
 
-void TreeRenderer::drawObject(const ui::Object& object) {
-  if (object.isDisposed() || !object.isShown() || object.alpha() <= 0) return;
-  if (dynamic_cast<const ui::Group*>(&object) != nullptr) return;  // members are drawn as siblings
+bool TreeRenderer::enter(const ui::Object& object) {
+  // Groups draw nothing: their members are drawn as siblings.
+  if (object.isDisposed() || !object.isShown() || object.alpha() <= 0 ||
+      object.drawKind() == ui::DrawKind::Group)
+    return false;
   canvas_.save();
   canvas_.transform(toTransform(object.localTransform()));
   canvas_.multiplyAlpha(object.alpha());
   canvas_.setGrayed(object.grayed());
   drawContent(object);
-  if (const auto* component = dynamic_cast<const ui::Component*>(&object)) {
-    if (component->clipsChildren()) canvas_.clip({0, 0, object.width(), object.height()});
-    for (const auto& child : component->displayOrder()) {
-      if (child) drawObject(*child);
-    }
+  if (object.drawKind() == ui::DrawKind::Component &&
+      static_cast<const ui::Component&>(object).clipsChildren())
+    canvas_.clip({0, 0, object.width(), object.height()});
+  return true;
+}
+
+void TreeRenderer::drawObject(const ui::Object& object) {
+  if (!enter(object)) return;
+  if (object.drawKind() == ui::DrawKind::Component) {
+    for (const auto& child : static_cast<const ui::Component&>(object).displayOrder()) drawObject(*child);
   }
   canvas_.restore();
 }
 
 void TreeRenderer::drawContent(const ui::Object& object) {
+  const ui::DrawKind kind = object.drawKind();
   if (const ui::LookData* look = object.look()) {
-    const bool image = dynamic_cast<const ui::Image*>(&object) != nullptr;
-    drawLook(*look, object.width(), object.height(), image ? object.color() : ui::Color{255, 255, 255, 255});
+    drawLook(*look, object.width(), object.height(),
+             kind == ui::DrawKind::Image ? object.color() : ui::Color{255, 255, 255, 255});
   }
-  if (const auto* graph = dynamic_cast<const ui::Graph*>(&object)) drawGraph(*graph);
-  if (const auto* field = dynamic_cast<const ui::TextField*>(&object)) drawTextField(*field);
-  if (const auto* loader = dynamic_cast<const ui::Loader*>(&object)) drawLoader(*loader);
+  switch (kind) {
+    case ui::DrawKind::Graph:
+      drawGraph(static_cast<const ui::Graph&>(object));
+      break;
+    case ui::DrawKind::Text:
+      drawTextField(static_cast<const ui::TextField&>(object));
+      break;
+    case ui::DrawKind::Loader:
+      drawLoader(static_cast<const ui::Loader&>(object));
+      break;
+    default:
+      break;
+  }
 }
 
 void TreeRenderer::drawLook(const ui::LookData& look, float width, float height, ui::Color tint) {
@@ -157,7 +220,7 @@ bool wraps(const ui::TextField& field) {
 
 void TreeRenderer::drawTextField(const ui::TextField& field) {
   const ui::TextData& format = field.format();
-  const std::string text = field.text();
+  const std::string& text = format.text;
   if (text.empty()) return;
   TextStyle style = textStyleOf(field);
   const bool wrap = wraps(field);

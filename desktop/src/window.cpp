@@ -1,13 +1,13 @@
 #include "desktop/window.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "desktop/display.h"
 #include "desktop/offscreen.h"
-#include "ui/packages.h"
 #include "ui/text_field.h"
 
 namespace desktop {
@@ -33,24 +33,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     error = std::string("no display available: cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  window->renderer_.reset(
-      SDL_CreateRenderer(window->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!window->renderer_)
-    window->renderer_.reset(SDL_CreateRenderer(window->window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!window->renderer_) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return nullptr;
-  }
-  window->canvas_ = std::make_unique<Canvas>(window->renderer_.get(), window->text_);
-  window->tree_ = std::make_unique<TreeRenderer>(*window->canvas_);
-  window->tree_->setImageRoot(ui::Packages::assetsRoot());
+  window->renderer_ =
+      WindowRenderer::open(window->window_.get(), window->text_, options.rendererProbe, error);
+  if (!window->renderer_) return nullptr;
   IMG_Init(IMG_INIT_PNG);
   return window;
 }
 
 Window::~Window() {
-  tree_.reset();
-  canvas_.reset();
   renderer_.reset();
   window_.reset();
   if (video_.ok()) IMG_Quit();
@@ -69,7 +59,7 @@ void Window::setIcon(const ui::Object& picture) {
 void Window::updateLetterbox(ui::Root& root) {
   int outputWidth = 0;
   int outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+  SDL_GetRendererOutputSize(renderer_->sdl(), &outputWidth, &outputHeight);
   letterbox_ = fitLetterbox(outputWidth, outputHeight, root.width(), root.height());
   // Mouse positions arrive in window units, which differ from output pixels on high-density screens.
   int windowWidth = outputWidth;
@@ -93,6 +83,11 @@ void Window::handle(const SDL_Event& event, ui::Root& root) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox(root);
+      // The window's pixels are new or lost: the next frame is drawn whole.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED)
+        renderer_->retained().forget();
       // The button's release may never come here: the touch ends over nothing.
       if ((event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_LEAVE) &&
           mouseDown_) {
@@ -132,12 +127,23 @@ void Window::handle(const SDL_Event& event, ui::Root& root) {
 void Window::draw(ui::Root& root) {
   // Minimized or unmapped: nothing to see, so nothing is drawn.
   if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return;
-  canvas_->resetTransform();
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  canvas_->clear(options_.background);
-  tree_->drawInViewport(root, letterbox_.transform(), {0, 0, root.width(), root.height()});
-  SDL_RenderPresent(renderer_.get());
-  canvas_->endFrame();
+  Canvas& canvas = renderer_->canvas();
+  quads_.clear();
+  canvas.deferDrawing(&quads_);
+  canvas.resetTransform();
+  canvas.clear(options_.background);
+  renderer_->tree().drawInViewport(root, letterbox_.transform(), {0, 0, root.width(), root.height()});
+  canvas.deferDrawing(nullptr);
+  // Only what changed is drawn, and an unchanged frame is not shown again.
+  if (renderer_->retained().draw(renderer_->sdl(), quads_, renderer_->keepsPixels()))
+    SDL_RenderPresent(renderer_->sdl());
+  canvas.endFrame();
+}
+
+void Window::sceneLoaded() {
+  renderer_->retained().forget();  // its textures go now
+  renderer_->canvas().forgetPictures();
+  malloc_trim(0);
 }
 
 void Window::waitForEvent(double seconds) {
@@ -149,6 +155,7 @@ void Window::waitForEvent(double seconds) {
 
 bool Window::step(ui::Root& root, const std::function<void()>& frame) {
   if (root.width() <= 0 || root.height() <= 0) root.setSize(kDesignWidth, kDesignHeight, true);
+  renderer_->settle();
   updateLetterbox(root);
   SDL_Event event;
   while (open_ && SDL_PollEvent(&event) != 0) handle(event, root);

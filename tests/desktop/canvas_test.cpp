@@ -2,11 +2,15 @@
 // and output size, nothing drawn outside the output or the clip.
 #include "desktop/canvas.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
+#include "engine/temp_dir.h"
 #include "pixels.h"
 
 namespace desktop {
@@ -114,6 +118,76 @@ TEST_F(CanvasTest, AnUprightPlainRectIsFilledWithoutAPicture) {
   EXPECT_EQ(drawn[0].copy.w, 50);
   EXPECT_NEAR(pixelAt(picture.get(), 20, 20).b, kBlue.b, 2);
   EXPECT_NEAR(pixelAt(picture.get(), 19, 20).b, 0, 2);
+}
+
+TEST_F(CanvasTest, ShapePicturesNotDrawnNowStayWithinWhatARoomNeeds) {
+  constexpr std::size_t kRoom = 4u << 20;
+  std::size_t largest = 0;
+  for (std::uint8_t i = 0; i < 8; ++i) {
+    frame([&] {
+      canvas.transform(Transform::scaling(20, 20));  // pictures of about 2 MB each
+      canvas.shape(rounded(0, 0, ui::Color{i, 100, 100, 255}));
+    });
+    largest = std::max(largest, canvas.keptBytes());
+  }
+  EXPECT_LE(largest, kRoom + (2u << 20)) << "the room's worth and the picture of the frame";
+  EXPECT_GT(largest, kRoom / 2);
+  canvas.forgetPictures();
+  EXPECT_EQ(canvas.keptBytes(), 0u);
+}
+
+TEST_F(CanvasTest, ATextIsRenderedOncePerLook) {
+  TextStyle style;
+  style.pixelSize = 12;
+  const auto draw = [&](std::string_view text, const TextStyle& s, bool grayed = false) {
+    return frame([&] {
+             canvas.save();
+             canvas.setGrayed(grayed);
+             canvas.text(text, s, {10, 10, 120, 20}, ui::VAlign::Top, false);
+             canvas.restore();
+           })
+        .at(0)
+        .texture;
+  };
+  SDL_Texture* first = draw("口罩 mask", style);
+  EXPECT_EQ(draw("口罩 mask", style), first) << "drawn again from the kept picture";
+  TextStyle red = style;
+  red.color = kRed;
+  TextStyle larger = style;
+  larger.pixelSize = 14;
+  TextStyle stroked = style;
+  stroked.strokeColor = kBlue;
+  stroked.strokeWidth = 1;
+  for (SDL_Texture* other : {draw("口罩 Mask", style), draw("口罩 mask", red), draw("口罩 mask", larger),
+                             draw("口罩 mask", stroked), draw("口罩 mask", style, true)}) {
+    EXPECT_NE(other, first);
+  }
+  EXPECT_EQ(draw("口罩 mask", style), first) << "kept beside the others";
+}
+
+TEST_F(CanvasTest, AnOpaquePictureAtFullAlphaReplacesThePixelsBelow) {
+  testing_support::TempDir dir;
+  const std::filesystem::path opaque = dir.path() / "opaque.png";
+  const std::filesystem::path seeThrough = dir.path() / "see_through.png";
+  SurfacePtr surface = makeArgbSurface(8, 8);
+  SDL_FillRect(surface.get(), nullptr, 0xFF2040A0u);
+  ASSERT_EQ(IMG_SavePNG(surface.get(), opaque.string().c_str()), 0);
+  SDL_FillRect(surface.get(), nullptr, 0x802040A0u);
+  ASSERT_EQ(IMG_SavePNG(surface.get(), seeThrough.string().c_str()), 0);
+  const auto blendOf = [&](const std::filesystem::path& file, float alpha) {
+    const auto drawn = frame([&] {
+      canvas.save();
+      canvas.multiplyAlpha(alpha);
+      canvas.image(file, {10, 10, 8, 8});
+      canvas.restore();
+    });
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    SDL_GetTextureBlendMode(drawn.at(0).texture, &mode);
+    return mode;
+  };
+  EXPECT_EQ(blendOf(opaque, 1), SDL_BLENDMODE_NONE);
+  EXPECT_EQ(blendOf(opaque, 0.5f), SDL_BLENDMODE_BLEND);
+  EXPECT_EQ(blendOf(seeThrough, 1), SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace

@@ -339,6 +339,19 @@ TEST_F(WindowTest, AnIdleWindowWaitsForTheNextEventThenDrawsOneFrame) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WindowTest, TheScenesPicturesGoWhenTheNextSceneIsLoaded) {
+  std::string error;
+  auto window = Window::open(WindowOptions{}, error);
+  ASSERT_TRUE(window) << error;
+  target->setShape({ui::GraphShape::Ellipse, {220, 40, 40, 255}, {}, 0, 0});
+  ASSERT_TRUE(window->step(ui::Root::instance(), {}));
+  EXPECT_GT(window->keptPictureBytes(), 0u);
+  window->sceneLoaded();
+  EXPECT_EQ(window->keptPictureBytes(), 0u);
+  ASSERT_TRUE(window->step(ui::Root::instance(), {}));
+  EXPECT_GT(window->keptPictureBytes(), 0u) << "what the new scene shows is made anew";
+}
+
 TEST_F(WindowTest, WithoutADisplayToShowOnOpeningFailsNamingIt) {
   const std::string dead = testing_support::deadDisplay();
   testing_support::TempDir runtime;  // no compositor socket in it

@@ -81,10 +81,21 @@ TEST_F(UiTest, DisplayOrderBySortingOrderThenChildOrder) {
     parent->addChild(g);
     made.push_back(g);
   }
-  std::string names;
-  for (auto& o : parent->displayOrder()) names += o->name();
-  EXPECT_EQ(names, "02341");
+  const auto names = [&parent] {
+    std::string all;
+    for (auto& o : parent->displayOrder()) all += o->name();
+    return all;
+  };
+  EXPECT_EQ(names(), "02341");
   EXPECT_EQ(parent->getChildAt(1), made[1]) << "child order itself is kept";
+  // The order follows later changes of sorting orders and children.
+  made[1]->setSortingOrder(1);
+  EXPECT_EQ(names(), "02134");
+  made[4]->removeFromParent();
+  parent->addChildAt(made[4], 0);
+  EXPECT_EQ(names(), "02143");
+  for (auto& o : made) o->setSortingOrder(0);
+  EXPECT_EQ(names(), "40123");
 }
 
 TEST_F(UiTest, ContainersAddRemoveAndFindChildren) {

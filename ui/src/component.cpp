@@ -33,12 +33,24 @@ int Component::getChildIndex(const Object& child) const {
   return -1;
 }
 
-std::vector<std::shared_ptr<Object>> Component::displayOrder() const {
-  auto order = children_;
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-    return a->sortingOrder() < b->sortingOrder();
-  });
-  return order;
+const std::vector<std::shared_ptr<Object>>& Component::displayOrder() const {
+  if (!displayOrderKnown_) {
+    const auto bySortingOrder = [](const auto& a, const auto& b) {
+      return a->sortingOrder() < b->sortingOrder();
+    };
+    childOrderIsDisplayOrder_ = std::is_sorted(children_.begin(), children_.end(), bySortingOrder);
+    if (!childOrderIsDisplayOrder_) {
+      sortedChildren_ = children_;
+      std::stable_sort(sortedChildren_.begin(), sortedChildren_.end(), bySortingOrder);
+    }
+    displayOrderKnown_ = true;
+  }
+  return childOrderIsDisplayOrder_ ? children_ : sortedChildren_;
+}
+
+void Component::forgetDisplayOrder() {
+  displayOrderKnown_ = false;
+  sortedChildren_.clear();
 }
 
 void Component::addChild(const std::shared_ptr<Object>& child) {
@@ -65,6 +77,7 @@ void Component::addChildAt(const std::shared_ptr<Object>& child, int index) {
 void Component::insertChild(const std::shared_ptr<Object>& child, int index) {
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
+  forgetDisplayOrder();
   onChildrenChanged();
 }
 
@@ -78,6 +91,7 @@ std::shared_ptr<Object> Component::removeChildAt(int index) {
   auto child = children_[static_cast<std::size_t>(index)];
   children_.erase(children_.begin() + index);
   child->parent_ = nullptr;
+  forgetDisplayOrder();
   child->stopDrag();
   onChildrenChanged();
   return child;
@@ -146,6 +160,7 @@ void Component::onDispose() {
   for (auto& t : transitions_) t->stop(false);
   auto children = std::move(children_);
   children_.clear();
+  forgetDisplayOrder();
   for (auto& child : children) {
     child->parent_ = nullptr;
     child->dispose();

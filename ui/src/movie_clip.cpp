@@ -1,9 +1,9 @@
 #include "ui/movie_clip.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "ticker.h"
+#include "ui/on_screen.h"
 
 namespace ui {
 
@@ -40,7 +40,8 @@ void MovieClip::setPlaying(bool playing) {
       [weak] {
         auto self = std::static_pointer_cast<MovieClip>(weak.lock());
         if (!self || self->isDisposed()) return 0.0;  // its step ends on the next frame
-        return self->frameCount() < 2 ? std::numeric_limits<double>::infinity() : self->nextAt_;
+        // Unseen, it turns its frames when a frame comes, from the time they were due.
+        return self->frameCount() < 2 || !isSeen(*self) ? detail::kNever : self->nextAt_;
       });
 }
 

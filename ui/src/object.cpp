@@ -20,12 +20,14 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 std::size_t Object::liveCount() { return gLive; }
 std::size_t Object::allocatedCount() { return gAllocated; }
 
-Object::Object() {
+Object::Object() : Object(DrawKind::Plain) {}
+
+Object::Object(DrawKind kind) : drawKind_(kind) {
   ++gLive;
   ++gAllocated;
 }
 
-Object::Object(NotCounted) : counted_(false) { ++gAllocated; }
+Object::Object(NotCounted, DrawKind kind) : counted_(false), drawKind_(kind) { ++gAllocated; }
 
 Object::~Object() {
   if (counted_ && !disposed_) --gLive;
@@ -119,7 +121,9 @@ void Object::setDraggable(bool draggable) {
 }
 
 void Object::setSortingOrder(int order) {
-  if (!disposed_) sortingOrder_ = order;
+  if (disposed_ || order == sortingOrder_) return;
+  sortingOrder_ = order;
+  if (parent_) parent_->forgetDisplayOrder();
 }
 
 Object* Object::container() const {
@@ -144,7 +148,11 @@ void Object::setHomeRoot(bool home) {
   if (!disposed_) homeRoot_ = home;
 }
 
-Group* Object::group() const { return extras_ ? extras_->group.lock().get() : nullptr; }
+Group* Object::group() const {
+  // Most objects belong to no group: no reference counting for them.
+  if (!extras_ || extras_->group.expired()) return nullptr;
+  return extras_->group.lock().get();
+}
 
 void Object::setGroup(const std::shared_ptr<Group>& group) {
   if (!disposed_) extras().group = group;
@@ -152,6 +160,7 @@ void Object::setGroup(const std::shared_ptr<Group>& group) {
 
 Affine Object::localTransform() const {
   const Point origin = topLeft();
+  if (rotation_ == 0 && scaleX_ == 1 && scaleY_ == 1) return {1, 0, 0, 1, origin.x, origin.y};
   const float px = pivotX_ * width_, py = pivotY_ * height_;
   const float radians = rotation_ * kDegreesToRadians;
   const float cs = std::cos(radians), sn = std::sin(radians);

@@ -6,12 +6,9 @@
 
 #include "engine/engine.h"
 #include "ui/object.h"
+#include "ui/on_screen.h"
 
 namespace ui::detail {
-
-namespace {
-constexpr double kForever = std::numeric_limits<double>::infinity();
-}  // namespace
 
 // Never destroyed: objects still alive at exit reach it from their destructors.
 Ticker& Ticker::instance() {
@@ -36,8 +33,7 @@ void Ticker::hook() {
   auto alive = std::make_shared<int>(0);
   hookAlive_ = alive;
   engine_ = &engine;
-  hookId_ = engine.addFrameHook([this, alive] { runFrame(); },
-                                [this] { return animating() ? -kForever : toEngineTime(nextDue()); });
+  hookId_ = engine.addFrameHook([this, alive] { runFrame(); }, [this] { return toEngineTime(nextDue()); });
 }
 
 int Ticker::add(std::function<bool(double)> step, std::function<double()> due) {
@@ -48,13 +44,15 @@ int Ticker::add(std::function<bool(double)> step, std::function<double()> due) {
 }
 
 bool Ticker::animating() const {
-  return std::any_of(steps_.begin(), steps_.end(), [](const auto& s) { return !s->due; });
+  return std::any_of(steps_.begin(), steps_.end(),
+                     [](const auto& s) { return !s->due || s->due() == kEveryFrame; });
 }
 
 double Ticker::nextDue() const {
-  double due = kForever;
+  double due = kNever;
   for (const auto& step : steps_) {
-    if (step->due) due = std::min(due, step->due());
+    due = std::min(due, step->due ? step->due() : kEveryFrame);
+    if (due == kEveryFrame) break;
   }
   return due;
 }
@@ -123,17 +121,24 @@ int startTween(const std::shared_ptr<Object>& owner, float delay, float duration
   auto& ticker = Ticker::instance();
   const double start = ticker.now();
   std::weak_ptr<Object> weak = owner;
-  return ticker.add([=, update = std::move(update), onComplete = std::move(onComplete)](double now) {
-    auto object = weak.lock();
-    if (!object || object->isDisposed()) return false;
-    const double elapsed = now - start - delay;
-    if (elapsed < 0) return true;
-    const float t = duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed / duration + 1e-9));
-    update(ease(easing, t));
-    if (t < 1) return true;
-    if (onComplete && !object->isDisposed()) onComplete();
-    return false;
-  });
+  return ticker.add(
+      [=, update = std::move(update), onComplete = std::move(onComplete)](double now) {
+        auto object = weak.lock();
+        if (!object || object->isDisposed()) return false;
+        const double elapsed = now - start - delay;
+        if (elapsed < 0) return true;
+        const float t = duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed / duration + 1e-9));
+        update(ease(easing, t));
+        if (t < 1) return true;
+        if (onComplete && !object->isDisposed()) onComplete();
+        return false;
+      },
+      [=] {
+        auto object = weak.lock();
+        if (!object || object->isDisposed()) return 0.0;  // its step ends on the next frame
+        if (!isDisplayed(*object)) return start + delay + duration;
+        return Ticker::instance().lastNow() < start + delay ? start + delay : kEveryFrame;
+      });
 }
 
 }  // namespace ui::detail

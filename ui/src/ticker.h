@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -16,20 +17,27 @@ class Object;
 
 namespace ui::detail {
 
+// A step's due time while it changes something that can be seen every frame.
+constexpr double kEveryFrame = -std::numeric_limits<double>::infinity();
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
 class Ticker {
  public:
   static Ticker& instance();
   double now();
+  // The time now() last gave, without taking a new one.
+  double lastNow() const { return last_; }
   // `step(now)` runs once a frame until it returns false. Steps added during a
   // frame wait for the next one. `due` tells from when on the step has work
-  // (ticker time); without it the step animates and wants every frame.
-  // Returns an id (> 0).
+  // (ticker time; kEveryFrame while it animates); without it the step wants
+  // every frame. Returns an id (> 0).
   int add(std::function<bool(double now)> step, std::function<double()> due = {});
   void remove(int id);
   bool has(int id) const;
   // True while a step wants every frame.
   bool animating() const;
-  // Ticker time at which the earliest step with a due time has work; infinity when none.
+  // Ticker time at which the earliest step has work: kEveryFrame while one
+  // animates, kNever when none waits.
   double nextDue() const;
   // Ticker time -> engine time.
   double toEngineTime(double time) const { return time - offset_; }
@@ -57,7 +65,8 @@ float ease(Ease ease, float t);
 
 // A tween of `owner`: update(eased 0..1) every frame for `duration` seconds
 // after `delay`, then onComplete. Dropped without completion when the owner
-// is disposed or gone. Returns a ticker id for Ticker::remove.
+// is disposed or gone. While the owner is not displayed it wants no frames
+// but the one of its end. Returns a ticker id for Ticker::remove.
 int startTween(const std::shared_ptr<Object>& owner, float delay, float duration, Ease easing,
                std::function<void(float)> update, std::function<void()> onComplete = {});
 

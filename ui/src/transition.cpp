@@ -9,6 +9,7 @@
 #include "ui/component.h"
 #include "ui/controller.h"
 #include "ui/movie_clip.h"
+#include "ui/on_screen.h"
 
 namespace ui {
 
@@ -127,10 +128,66 @@ void Transition::play(int times, float delay, std::function<void()> onComplete) 
   if (delay <= 0) advanceTo(0);
   if (!playing_ || generation != generation_) return;
   std::weak_ptr<Transition> weak = weak_from_this();
-  tickerStep_ = ticker.add([weak, generation](double now) {
-    auto self = weak.lock();
-    return self && self->generation_ == generation && self->step(now);
+  tickerStep_ = ticker.add(
+      [weak, generation](double now) {
+        auto self = weak.lock();
+        return self && self->generation_ == generation && self->step(now);
+      },
+      [weak, generation] {
+        auto self = weak.lock();
+        return self && self->generation_ == generation ? self->due() : 0.0;  // else it ends on the next frame
+      });
+}
+
+double Transition::due() const {
+  if (!playing_ || !owner()) return 0;
+  const double now = detail::Ticker::instance().lastNow();
+  const double length = duration();
+  // An endless tween keeps its round open: no completion, no next round.
+  const bool roundsEnd = std::none_of(data_.items.begin(), data_.items.end(), [](const auto& item) {
+    return isTweened(item) && item.tweenRepeat < 0;
   });
+  const bool roundsAgain = roundsEnd && roundsLeft_ != 1 && length > 0;
+  double due = roundsEnd && roundsLeft_ > 0 ? roundStart_ + length * roundsLeft_ : detail::kNever;
+  for (std::size_t i = 0; i < data_.items.size(); ++i) {
+    const auto& item = data_.items[i];
+    const double at = roundStart_ + item.time;
+    if (!isTweened(item)) {
+      if (fired_[i] != kDone) {
+        due = std::min(due, at);
+      } else if (roundsAgain) {
+        due = std::min(due, at + length);
+      }
+      continue;
+    }
+    if (fired_[i] == kDone) continue;
+    auto o = target(item.target);
+    if (!o || !tweenMayBeSeen(i, *o)) continue;
+    if (now + 1e-9 < at) {
+      due = std::min(due, at);
+    } else {
+      return detail::kEveryFrame;
+    }
+  }
+  return due;
+}
+
+bool Transition::tweenMayBeSeen(std::size_t index, const Object& target) const {
+  if (!isDisplayed(target)) return false;
+  const auto& item = data_.items[index];
+  const Area drawn = drawnArea(target);
+  Area reach = drawn;
+  if (item.type == TransitionItemType::XY) {
+    const TransitionValue from = fired_[index] == kWaiting ? resolveFrom(item, target) : tweenFrom_[index];
+    const float fromX = from.x.value_or(target.x()), fromY = from.y.value_or(target.y());
+    const float toX = item.end.x.value_or(fromX), toY = item.end.y.value_or(fromY);
+    reach = reach.joined(drawn.moved(fromX - target.x(), fromY - target.y()))
+                .joined(drawn.moved(toX - target.x(), toY - target.y()));
+  } else if (item.type != TransitionItemType::Alpha) {
+    // Size, scale and rotation move the edges by what they are set to: within the object's own size each way.
+    reach = reach.grown(drawn.right - drawn.left, drawn.bottom - drawn.top);
+  }
+  return mayShow(target, reach);
 }
 
 bool Transition::step(double now) {

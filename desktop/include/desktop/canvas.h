@@ -14,9 +14,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/drawn_quad.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/shape_raster.h"
 #include "desktop/shapes.h"
+#include "desktop/text_look.h"
 #include "desktop/text_renderer.h"
 #include "desktop/transform.h"
 #include "ui/package_data.h"
@@ -38,6 +40,7 @@ class Canvas {
   void restore();
   // Applies `local` inside the current transform.
   void transform(const Transform& local);
+  // The screen's transform: shapes drawn at its scale get pictures of their exact size.
   void resetTransform(const Transform& base = {});
   const Transform& currentTransform() const { return state_.transform; }
   void multiplyAlpha(float alpha);
@@ -64,22 +67,20 @@ class Canvas {
   // Frees cached textures not drawn for a while, and the least recently drawn
   // shapes beyond a memory budget; call once per frame.
   void endFrame();
+  // Frees every kept picture: the next frame makes anew what it draws.
+  void forgetPictures();
+  // The memory the kept pictures of shapes, texts and images hold.
+  std::size_t keptBytes() const;
 
-  // A quad as the canvas gave it to SDL: without a texture a rect `fill`ed
-  // into `copy`; with one a copy into `copy` when `copied`, else the four
-  // `corners`; with the alpha and the clip in force.
-  struct DrawnQuad {
-    SDL_Texture* texture = nullptr;
-    bool copied = false;
-    SDL_Rect copy{0, 0, 0, 0};
-    SDL_Vertex corners[4]{};
-    Uint8 alpha = 255;
-    SDL_Color fill{0, 0, 0, 0};
-    bool clipped = false;
-    SDL_Rect clip{0, 0, 0, 0};
-  };
+  using DrawnQuad = desktop::DrawnQuad;
   // For benchmarks: every quad drawn from now on is appended to `quads` (null: none).
   void recordQuads(std::vector<DrawnQuad>* quads) { recorded_ = quads; }
+  // From now on the quads (the clear's too) are appended to `frame` instead
+  // of being given to SDL (null: given at once); see RetainedFrame.
+  void deferDrawing(std::vector<DrawnQuad>* frame) { deferred_ = frame; }
+  // A quad wholly inside one of these output rects is not drawn: something
+  // opaque drawn later covers it (empty: none).
+  void setOccluders(std::vector<SDL_Rect> rects) { occluders_ = std::move(rects); }
 
   // Number of output pixels per local unit in the current transform.
   float pixelScale() const { return state_.transform.scaleFactor(); }
@@ -96,31 +97,44 @@ class Canvas {
     TexturePtr texture;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // every pixel
     std::int64_t lastFrame = 0;
   };
 
   SDL_Color vertexColor(ui::Color color) const;
-  void drawQuad(SDL_Texture* texture, const SDL_FRect& box);
+  void drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
+  void drawQuad(const CachedTexture& picture, const SDL_FRect& box);
+  // drawQuad() of a box known to be visible.
+  void drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
+  // Gives the quad to SDL, or keeps it for later when drawing is deferred.
+  void emit(const DrawnQuad& quad);
   // An upright rect of one colour needs no picture: SDL fills it.
   void fillPlainRect(const SDL_FRect& box, ui::Color color);
   void applyClip();
   // Whether any of the local box lies inside the output and the clip.
   bool visible(const SDL_FRect& box) const;
   void evictShapesOverBudget();
-  // The cached texture for `key`, or null (then store() one).
+  // Bytes of shape pictures kept for the current output size.
+  std::size_t shapeBudget() const;
+  // The kept picture of an image for `key`, or null.
   CachedTexture* find(const std::string& key);
-  // Keeps a texture of `surface` (desaturated when grayed); null surface: none.
-  CachedTexture* store(const std::string& key, SurfacePtr surface);
+  // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.
+  CachedTexture keep(SurfacePtr surface, bool grayed);
 
   SDL_Renderer* renderer_;
   TextRenderer& text_;
   State state_;
   std::vector<State> saved_;
-  std::unordered_map<std::string, CachedTexture> textures_;
+  std::unordered_map<std::string, CachedTexture> textures_;  // images
+  std::unordered_map<TextLook, CachedTexture, TextLookHash, TextLookEqual> texts_;
   std::unordered_map<ShapeLook, CachedTexture, ShapeLookHash> shapes_;
   std::size_t shapeBytes_ = 0;
   SDL_Rect output_{0, 0, 0, 0};
+  float screenScaleX_ = 1;
+  float screenScaleY_ = 1;
   std::vector<DrawnQuad>* recorded_ = nullptr;
+  std::vector<DrawnQuad>* deferred_ = nullptr;
+  std::vector<SDL_Rect> occluders_;
   std::unordered_map<std::string, SurfacePtr> images_;  // by file; null: unreadable
   std::int64_t frame_ = 0;
 };

@@ -47,10 +47,20 @@ struct ShapeLookHash {
   std::size_t operator()(const ShapeLook& look) const;
 };
 
-// The look of `shape` drawn with output scales `scaleX` and `scaleY`, which
-// are rounded so that nearly equal scales share one picture; `origin` gets
-// where the look's 0,0 lies in the shape's coordinates.
-ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& origin);
+// Steps per unit that output scales are rounded to, so that nearly equal
+// scales share one picture: drawn at the screen's own scale a picture is as
+// sharp as a copy pixel for pixel allows; a scaled one (the game scales what
+// it animates) is stretched a little, a turned one is resampled anyway, so
+// that a few sizes serve a shape that grows or turns.
+inline constexpr float kExactScaleSteps = 1024;
+inline constexpr float kScaledScaleSteps = 64;
+inline constexpr float kTurnedScaleSteps = 16;
+
+// The look of `shape` drawn with output scales `scaleX` and `scaleY`, rounded
+// to `scaleSteps`; `origin` gets where the look's 0,0 lies in the shape's
+// coordinates.
+ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& origin,
+                    float scaleSteps = kExactScaleSteps);
 
 // A new ARGB picture of `look` covering look.area(), transparent around the
 // shape; null when it has no pixels or SDL is out of memory.

@@ -1,9 +1,12 @@
 // Draws a UI tree on a Canvas: every shown object bottom to top (sorting order,
 // then child order) with its transform, alpha and grayed state, and its look
-// primitives, graph shape, text, loader content or movie clip frame.
+// primitives, graph shape, text, loader content or movie clip frame. Children
+// of the top object below its opaque cover (ui::opaqueCover) are not drawn,
+// nor what a child draws under the opaque areas of the children above it.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -14,6 +17,7 @@
 #include "ui/image.h"
 #include "ui/loader.h"
 #include "ui/object.h"
+#include "ui/on_screen.h"
 #include "ui/text_field.h"
 
 namespace desktop {
@@ -34,7 +38,14 @@ class TreeRenderer {
   void drawInViewport(const ui::Object& top, const Transform& screen, const SDL_FRect& viewport);
 
  private:
+  // Draws the views (children) of the top object, from its opaque cover up.
+  void drawViews(const ui::Component& top);
+  // The object's transform, alpha, grayed state, content and clip; false
+  // (and nothing done) when it draws nothing. restore() ends it.
+  bool enter(const ui::Object& object);
   void drawObject(const ui::Object& object);
+  // The whole output pixels inside `area` (in the current coordinates), when upright.
+  std::optional<SDL_Rect> insideOutput(const ui::Area& area) const;
   void drawContent(const ui::Object& object);
   void drawLook(const ui::LookData& look, float width, float height, ui::Color tint);
   void drawPrimitive(const ui::Primitive& primitive, ui::Color tint);

@@ -2,18 +2,20 @@
 // (letterboxed; the root is never resized), a steady frame rate, and the mouse
 // fed to the root as touch 0 (ended over nothing when the window loses the
 // focus or the mouse), its wheel as wheel steps; nothing drawn while
-// minimized or hidden. Closes on the window's close button or Alt-F4.
+// minimized or hidden, and of a frame only what differs from the one shown
+// (RetainedFrame). Closes on the window's close button or Alt-F4.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "desktop/canvas.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/text_renderer.h"
-#include "desktop/tree_renderer.h"
 #include "desktop/viewport.h"
+#include "desktop/window_renderer.h"
 #include "ui/root.h"
 
 namespace desktop {
@@ -24,6 +26,8 @@ struct WindowOptions {
   int height = kDesignHeight;
   int framesPerSecond = 60;
   ui::Color background{0, 0, 0, 255};  // the bars around the design box
+  // The program that names the display's OpenGL renderer (see WindowRenderer); empty: SDL picks.
+  std::filesystem::path rendererProbe;
 };
 
 class Window {
@@ -44,6 +48,11 @@ class Window {
   // One frame of run() without pacing; false once the window was asked to close.
   bool step(ui::Root& root, const std::function<void()>& frame);
   void close() { open_ = false; }
+  // After a scene load: the pictures of the scene left go, and the memory
+  // they and its objects held goes back to the system.
+  void sceneLoaded();
+  // The memory the pictures the window keeps for drawing hold.
+  std::size_t keptPictureBytes() { return renderer_->canvas().keptBytes(); }
   bool isOpen() const { return open_; }
 
   // `picture` as the window's icon: drawn at kIconSize pixels square, fitted
@@ -53,6 +62,8 @@ class Window {
   static constexpr int kIconSize = 64;
 
   SDL_Window* sdlWindow() const { return window_.get(); }
+  // SDL's name of the renderer the window draws with now.
+  std::string rendererName() const { return renderer_->name(); }
   // Design coordinates -> window pixels for the current window size.
   const Letterbox& letterbox() const { return letterbox_; }
   TextRenderer& textRenderer() { return text_; }
@@ -73,10 +84,9 @@ class Window {
   WindowOptions options_;
   SdlSubsystem video_;
   WindowPtr window_;
-  RendererPtr renderer_;
   TextRenderer text_;
-  std::unique_ptr<Canvas> canvas_;
-  std::unique_ptr<TreeRenderer> tree_;
+  std::unique_ptr<WindowRenderer> renderer_;
+  std::vector<DrawnQuad> quads_;  // of the frame being drawn
   Letterbox letterbox_;
   bool open_ = true;
   bool mouseDown_ = false;

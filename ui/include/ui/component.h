@@ -15,7 +15,7 @@ class Transition;
 
 class Component : public Object {
  public:
-  Component() = default;
+  Component() : Object(DrawKind::Component) {}
   ~Component() override;
   std::string kindName() const override { return "Component"; }
 
@@ -27,8 +27,9 @@ class Component : public Object {
   std::shared_ptr<Object> getChild(const std::string& name) const;
   int getChildIndex(const Object& child) const;  // -1 when not a child
   const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
-  // Bottom to top: by sorting order, equal orders in child order.
-  std::vector<std::shared_ptr<Object>> displayOrder() const;
+  // Bottom to top: by sorting order, equal orders in child order. The list
+  // holds until the children or their sorting orders change.
+  const std::vector<std::shared_ptr<Object>>& displayOrder() const;
   // On top; takes the child from its former parent (a child of this one moves to the top).
   void addChild(const std::shared_ptr<Object>& child);
   // 0 <= index <= numChildren(), else IndexError.
@@ -64,7 +65,7 @@ class Component : public Object {
   void RemoveUI();
 
  protected:
-  explicit Component(NotCounted token) : Object(token) {}
+  explicit Component(NotCounted token) : Object(token, DrawKind::Component) {}
   void onDispose() override;
   void onSizeChanged(float dw, float dh) override;
   // The click of a touch bubbled from `child` into this component.
@@ -73,13 +74,19 @@ class Component : public Object {
   virtual void onChildrenChanged() {}
 
  private:
+  friend class Object;
   friend class Controller;
   friend class detail::Input;
   friend struct detail::Builder;
   void applyController(Controller& controller, bool tween);
   void insertChild(const std::shared_ptr<Object>& child, int index);
+  void forgetDisplayOrder();
 
   std::vector<std::shared_ptr<Object>> children_;
+  // The children by sorting order when that differs from the child order.
+  mutable std::vector<std::shared_ptr<Object>> sortedChildren_;
+  mutable bool displayOrderKnown_ = false;
+  mutable bool childOrderIsDisplayOrder_ = true;
   std::vector<std::shared_ptr<Controller>> controllers_;
   std::vector<std::shared_ptr<Transition>> transitions_;
   bool opaque_ = false;

@@ -7,6 +7,7 @@ namespace ui {
 
 class Graph : public Object {
  public:
+  Graph() : Object(DrawKind::Graph) {}
   std::string kindName() const override { return "Graph"; }
   const GraphData& shape() const { return shape_; }
   void setShape(GraphData shape);

@@ -8,6 +8,7 @@ namespace ui {
 
 class Group : public Object {
  public:
+  Group() : Object(DrawKind::Group) {}
   std::string kindName() const override { return "Group"; }
 };
 

@@ -9,6 +9,7 @@ namespace ui {
 
 class Image : public Object {
  public:
+  Image() : Object(DrawKind::Image) {}
   std::string kindName() const override { return "Image"; }
   // Multiplies the picture's colours; white (no tint) by default.
   Color color() const override { return tint_; }

@@ -11,6 +11,7 @@ namespace ui {
 
 class Loader : public Object {
  public:
+  Loader() : Object(DrawKind::Loader) {}
   ~Loader() override;
   std::string kindName() const override { return "Loader"; }
 

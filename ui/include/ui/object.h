@@ -4,6 +4,7 @@
 
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,10 @@ struct Builder;
 class Input;
 }  // namespace detail
 
+// The class an object is drawn as, fixed at construction: renderers walking
+// the tree ask this instead of casting every node.
+enum class DrawKind : std::uint8_t { Plain, Image, Graph, Text, Loader, Group, Component };
+
 // Held by std::shared_ptr; a parent holds its children, the link back is raw.
 // After dispose() every setter and action does nothing and getters keep
 // returning the values the object had (game code reads disposed objects).
@@ -44,6 +49,7 @@ class Object : public std::enable_shared_from_this<Object> {
 
   // ---- identity
   virtual std::string kindName() const { return "Object"; }
+  DrawKind drawKind() const { return drawKind_; }
   // "ui." + kind name; generated classes return "<Package>.<Class>".
   virtual std::string qualifiedClassName() const { return "ui." + kindName(); }
   const std::string& packageName() const { return packageName_; }
@@ -192,7 +198,8 @@ class Object : public std::enable_shared_from_this<Object> {
 
  protected:
   struct NotCounted {};
-  explicit Object(NotCounted);
+  explicit Object(DrawKind kind);
+  Object(NotCounted, DrawKind kind);
   // Kind-specific part of dispose(), after the object left its parent.
   virtual void onDispose() {}
   virtual void onSizeChanged(float /*dw*/, float /*dh*/) {}
@@ -225,6 +232,7 @@ class Object : public std::enable_shared_from_this<Object> {
   bool visible_ = true, gearVisible_ = true, touchable_ = true, grayed_ = false;
   bool draggable_ = false, homeRoot_ = false, disposed_ = false, counted_ = true;
   int sortingOrder_ = 0;
+  DrawKind drawKind_ = DrawKind::Plain;
   Component* parent_ = nullptr;
   Object* holder_ = nullptr;  // the loader showing this object as its content
   std::optional<LookData> look_;

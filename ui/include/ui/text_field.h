@@ -13,6 +13,7 @@ const std::string& defaultFont();
 
 class TextField : public Object {
  public:
+  TextField() : Object(DrawKind::Text) {}
   std::string kindName() const override { return "TextField"; }
   std::string text() const override { return format_.text; }
   void setText(const std::string& text) override;

@@ -17,6 +17,9 @@ class Component;
 class Object;
 
 // Time runs on the toolkit's frame clock, whether or not the owner is on the root.
+// - While none of its running tweens moves something that can be seen, it
+//   wants frames only for its instant items and its end; whatever frame comes
+//   next puts everything where the timeline says.
 // - play() while playing restarts from the beginning; the earlier completion is dropped.
 // - stop() jumps to the end of the current round (end values applied, sounds
 //   and child transitions not started) and does not run the completion.
@@ -44,6 +47,10 @@ class Transition : public std::enable_shared_from_this<Transition> {
  private:
   friend class Component;
   bool step(double now);
+  // Ticker time of the next frame the timeline needs (detail::kEveryFrame: every one).
+  double due() const;
+  // Whether tween item `index` can show on the screen anywhere between its start and end values.
+  bool tweenMayBeSeen(std::size_t index, const Object& target) const;
   void startRound(double now);
   void advanceTo(double elapsed);
   void finishRound();

@@ -17,6 +17,7 @@
 #include "ui/loader.h"
 #include "ui/movie_clip.h"
 #include "ui/object.h"
+#include "ui/on_screen.h"
 #include "ui/package_data.h"
 #include "ui/packages.h"
 #include "ui/progress_bar.h"

@@ -1,0 +1,38 @@
+// A quad as the canvas gives it to SDL, so that it can be kept, compared with
+// the same quad of another frame and given to SDL again.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace desktop {
+
+// Without a texture a rect `fill`ed into `copy`; with one a copy into `copy`
+// when `copied`, else the four `corners`; with the alpha, the blend mode and
+// the clip in force.
+struct DrawnQuad {
+  SDL_Texture* texture = nullptr;
+  bool copied = false;
+  SDL_Rect copy{0, 0, 0, 0};
+  SDL_Vertex corners[4]{};
+  Uint8 alpha = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_Color fill{0, 0, 0, 0};
+  bool clipped = false;
+  SDL_Rect clip{0, 0, 0, 0};
+};
+
+bool operator==(const DrawnQuad& a, const DrawnQuad& b);
+
+// The output pixels the quad may change (inside its clip); empty when none.
+SDL_Rect coveredPixels(const DrawnQuad& quad);
+
+// Gives the quad to SDL with whatever clip the renderer has.
+void submit(SDL_Renderer* renderer, const DrawnQuad& quad);
+
+// Gives the quads to SDL in order, each inside its clip and inside `within`
+// when that is given; leaves the renderer unclipped.
+void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, const SDL_Rect* within = nullptr);
+
+}  // namespace desktop

@@ -1,0 +1,93 @@
+#include "desktop/drawn_quad.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+bool sameColor(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && sameColor(a.color, b.color) &&
+         a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+}  // namespace
+
+bool operator==(const DrawnQuad& a, const DrawnQuad& b) {
+  if (a.texture != b.texture || a.copied != b.copied || a.clipped != b.clipped) return false;
+  if (a.clipped && !sameRect(a.clip, b.clip)) return false;
+  if (a.texture == nullptr) return sameRect(a.copy, b.copy) && sameColor(a.fill, b.fill);
+  if (a.alpha != b.alpha || a.blend != b.blend) return false;
+  if (a.copied) return sameRect(a.copy, b.copy);
+  return std::equal(std::begin(a.corners), std::end(a.corners), std::begin(b.corners), sameVertex);
+}
+
+SDL_Rect coveredPixels(const DrawnQuad& quad) {
+  SDL_Rect covered = quad.copy;
+  if (quad.texture != nullptr && !quad.copied) {
+    float x0 = quad.corners[0].position.x, x1 = x0, y0 = quad.corners[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : quad.corners) {
+      x0 = std::min(x0, v.position.x);
+      x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y);
+      y1 = std::max(y1, v.position.y);
+    }
+    covered = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    covered.w = static_cast<int>(std::ceil(x1)) - covered.x;
+    covered.h = static_cast<int>(std::ceil(y1)) - covered.y;
+  }
+  if (!quad.clipped) return covered;
+  SDL_Rect inside{0, 0, 0, 0};
+  return SDL_IntersectRect(&covered, &quad.clip, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+}
+
+void submit(SDL_Renderer* renderer, const DrawnQuad& q) {
+  if (q.texture == nullptr) {
+    // An opaque fill replaces the pixels, which the software renderer does far faster than blending.
+    SDL_SetRenderDrawBlendMode(renderer, q.fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, q.fill.r, q.fill.g, q.fill.b, q.fill.a);
+    SDL_RenderFillRect(renderer, &q.copy);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  SDL_SetTextureBlendMode(q.texture, q.blend);
+  SDL_SetTextureColorMod(q.texture, 255, 255, 255);
+  if (q.copied) {
+    SDL_SetTextureAlphaMod(q.texture, q.alpha);
+    SDL_RenderCopy(renderer, q.texture, nullptr, &q.copy);
+  } else {
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureAlphaMod(q.texture, 255);  // the corners carry it
+    SDL_RenderGeometry(renderer, q.texture, q.corners, 4, kIndices, 6);
+  }
+}
+
+void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, const SDL_Rect* within) {
+  for (const DrawnQuad& q : quads) {
+    const SDL_Rect* clip = q.clipped ? &q.clip : within;
+    SDL_Rect both{0, 0, 0, 0};
+    if (q.clipped && within != nullptr) {
+      if (!SDL_IntersectRect(&q.clip, within, &both)) continue;
+      clip = &both;
+    }
+    // SDL reads an empty rectangle as no clip at all.
+    if (clip != nullptr && (clip->w <= 0 || clip->h <= 0)) continue;
+    if (within != nullptr) {
+      const SDL_Rect covered = coveredPixels(q);
+      if (!SDL_HasIntersection(&covered, within)) continue;
+    }
+    SDL_RenderSetClipRect(renderer, clip);
+    submit(renderer, q);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace desktop

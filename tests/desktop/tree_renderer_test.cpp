@@ -1,0 +1,96 @@
+// The tree renderer draws nothing of the views that an opaque full-screen
+// view covers, nor what lies under an opaque panel of a view above.
+#include "desktop/tree_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "pixels.h"
+
+namespace desktop {
+namespace {
+
+std::shared_ptr<ui::Graph> filled(float x, float y, float w, float h, ui::Color fill) {
+  auto graph = std::make_shared<ui::Graph>();
+  graph->setPosition(x, y);
+  graph->setSize(w, h);
+  graph->setColor(fill);
+  return graph;
+}
+
+class TreeRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    canvas.recordQuads(&quads);
+  }
+
+  SdlSubsystem sdl{0};
+  TextRenderer text;
+  SurfacePtr picture = makeArgbSurface(200, 100);
+  RendererPtr renderer{SDL_CreateSoftwareRenderer(picture.get())};
+  Canvas canvas{renderer.get(), text};
+  TreeRenderer tree{canvas};
+  std::vector<Canvas::DrawnQuad> quads;
+};
+
+TEST_F(TreeRendererTest, ViewsUnderAnOpaqueFullScreenViewAreNotDrawn) {
+  auto top = std::make_shared<ui::Component>();
+  top->setSize(200, 100);
+  top->addChild(filled(0, 0, 200, 100, {220, 40, 40, 255}));  // the menu
+  auto screen = filled(0, 0, 200, 100, {40, 60, 220, 255});   // an opaque screen over it
+  top->addChild(screen);
+  top->addChild(filled(50, 25, 100, 50, {40, 200, 60, 128}));  // a dialog over both
+
+  const auto frame = [&] {
+    quads.clear();
+    canvas.clear({0, 0, 0, 255});
+    tree.draw(*top, {});
+    canvas.endFrame();
+    return quads.size();
+  };
+  EXPECT_EQ(frame(), 2u) << "the screen and the dialog";
+  EXPECT_EQ(testing::pixelAt(picture.get(), 5, 5).b, 220);
+  screen->setAlpha(0.5f);
+  EXPECT_EQ(frame(), 3u) << "a see-through screen shows the menu";
+}
+
+TEST_F(TreeRendererTest, WhatLiesUnderAnOpaquePanelOfAViewAboveIsNotDrawn) {
+  auto top = std::make_shared<ui::Component>();
+  top->setSize(200, 100);
+  auto room = std::make_shared<ui::Component>();
+  room->setSize(200, 100);
+  auto hidden = filled(60, 30, 20, 20, {220, 40, 40, 255});
+  auto peeking = filled(125, 30, 30, 20, {220, 40, 40, 255});
+  room->addChild(hidden);
+  room->addChild(peeking);
+  auto dialog = std::make_shared<ui::Component>();
+  dialog->setSize(200, 100);
+  auto panel = filled(40, 10, 100, 80, {250, 250, 240, 255});
+  dialog->addChild(panel);
+  top->addChild(room);
+  top->addChild(dialog);
+
+  const auto drawn = [&](const std::shared_ptr<ui::Graph>& graph) {
+    quads.clear();
+    canvas.clear({0, 0, 0, 255});
+    tree.draw(*top, {});
+    canvas.endFrame();
+    return std::any_of(quads.begin(), quads.end(), [&](const auto& q) {
+      return q.texture == nullptr && q.copy.x == static_cast<int>(graph->x()) &&
+             q.copy.y == static_cast<int>(graph->y());
+    });
+  };
+  EXPECT_FALSE(drawn(hidden));
+  EXPECT_TRUE(drawn(peeking)) << "out past the panel's edge";
+  EXPECT_TRUE(drawn(panel));
+  panel->setAlpha(0.9f);
+  EXPECT_TRUE(drawn(hidden)) << "a see-through panel shows it";
+}
+
+}  // namespace
+}  // namespace desktop
