@@ -20,6 +20,9 @@ class Ticker {
  public:
   static Ticker& instance();
   double now();
+  // Runs the steps in the frames of the current engine from now on (when there
+  // is one); an engine made after the last one gets them at the latest here.
+  void attach();
   // `step(now)` runs once a frame until it returns false. Steps added during a
   // frame wait for the next one. `due` tells from when on the step has work
   // (ticker time); without it the step animates and wants every frame.
