@@ -90,27 +90,26 @@ SdlMixerAudioBackend::Music* SdlMixerAudioBackend::music(int source) {
 void SdlMixerAudioBackend::playMusic(int source, const std::string& clip) {
   Music* m = music(source);
   if (m == nullptr) return;
-  if (m->started && m->clip == clip) {
-    if (m->paused && open_) Mix_Resume(source);
-    m->paused = false;
+  if (started(source) && m->clip == clip) {
+    if (Mix_Paused(source) != 0) Mix_Resume(source);
     return;
   }
-  if (m->started && open_) Mix_HaltChannel(source);
+  if (started(source)) Mix_HaltChannel(source);
   m->clip = clip;
-  m->started = false;
-  m->paused = false;
   if (!open_ || clip.empty()) return;
   Mix_Chunk* loaded = chunk(clip);
   if (loaded == nullptr) return;
   Mix_Volume(source, m->volume);
-  m->started = Mix_PlayChannel(source, loaded, -1) == source;
+  Mix_PlayChannel(source, loaded, -1);
 }
 
 void SdlMixerAudioBackend::pauseMusic(int source) {
-  Music* m = music(source);
-  if (m == nullptr || !m->started) return;
-  if (open_) Mix_Pause(source);
-  m->paused = true;
+  if (music(source) == nullptr || !started(source)) return;
+  // SDL_mixer marks a paused channel with SDL's tick count, and a count of 0
+  // reads as not paused: in the first millisecond after SDL (re)started, the
+  // pause waits for the clock to move.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+  Mix_Pause(source);
 }
 
 void SdlMixerAudioBackend::setMusicVolume(int source, float volume) {
@@ -130,9 +129,7 @@ void SdlMixerAudioBackend::playClip(const std::string& clip) {
 
 bool SdlMixerAudioBackend::isMusicPlaying(int source) const {
   if (source < 0 || source >= kMusicSources) return false;
-  const Music& m = music_[source];
-  if (!m.started || m.paused) return false;
-  return !open_ || (Mix_Playing(source) != 0 && Mix_Paused(source) == 0);
+  return started(source) && Mix_Paused(source) == 0;
 }
 
 const std::string& SdlMixerAudioBackend::musicClip(int source) const {

@@ -13,10 +13,16 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
+#include "app/game_session.h"
+#include "app/selector.h"
 #include "child_process.h"
+#include "desktop/offscreen.h"
+#include "desktop/pixels.h"
 #include "engine/store_files.h"
 #include "engine/temp_dir.h"
+#include "ui/root.h"
 
 namespace {
 
@@ -38,6 +44,8 @@ TEST(DriverScreenshot, TheDriverLinksNoSdlNorWhatSdlBringsIn) {
   }
 }
 
+// The title screen at 3 s, as the same run in this process draws it with the desktop
+// renderer, its start button included.
 TEST(DriverScreenshot, TheDriverWritesAPngThroughTheModule) {
   testing_support::TempDir dir;
   const std::string shot = (dir.path() / "shots" / "title.png").string();
@@ -48,9 +56,26 @@ TEST(DriverScreenshot, TheDriverWritesAPngThroughTheModule) {
       dir.path());
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("3.000 driver: screenshot " + shot + "\n"), std::string::npos) << run.out;
-  const std::string png = testing_support::readBytes(shot);
-  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-  EXPECT_GT(png.size(), 1000u);
+  EXPECT_EQ(testing_support::readBytes(shot).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  const auto picture = desktop::testing::readPicture(shot);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(std::make_pair(picture->w, picture->h), std::make_pair(1136, 640));
+
+  app::Options options;
+  options.dataDir = dir.path() / "here";
+  options.assetsDir = VELMORA_SOURCE_DIR "/assets";
+  options.start = "2027-01-01 10:00:00";
+  app::GameSession session(options, true);
+  session.start();
+  session.engine().advance(3);
+  desktop::OffscreenRenderer renderer;
+  const auto draw = [&] { return renderer.render(ui::Root::instance(), 1136, 640); };
+  const auto here = draw();
+  ASSERT_TRUE(here);
+  EXPECT_EQ(desktop::testing::changedShare(picture.get(), here.get(), {0, 0, 1136, 640}, 2), 0.0);
+  const auto button = app::findBySelector(ui::Root::instance(), "**/btnStart");
+  ASSERT_NE(button, nullptr);
+  EXPECT_GT(desktop::testing::shownShare(picture.get(), *button, draw), 0.02) << "no start button";
 }
 
 struct BriefRun {

@@ -2,7 +2,6 @@
 // transforms, alpha, grayed, clipping, Chinese text and colour emoji.
 #include "desktop/offscreen.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +20,7 @@ namespace {
 
 using testing::census;
 using testing::pixelAt;
+using testing::readPicture;
 using testing::Rgba;
 
 const ui::Color kBackground{32, 48, 64, 255};
@@ -124,7 +124,7 @@ TEST_F(OffscreenTest, DrawsShapesTextAndEmoji) {
   const std::filesystem::path file = std::filesystem::path(VELMORA_TEST_OUTPUT_DIR) / "offscreen_shapes.png";
   std::string error;
   ASSERT_TRUE(renderer.renderToPng(*screen, file, 1136, 640, &error)) << error;
-  SurfacePtr loaded(IMG_Load(file.string().c_str()));
+  SurfacePtr loaded = readPicture(file);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->w, 1136);
   const Rgba reread = pixelAt(loaded.get(), 200, 150);
@@ -224,7 +224,13 @@ TEST_F(OffscreenTest, WritesAPngWithoutAnyVideoDriver) {
   std::filesystem::remove(file);
   std::string error;
   EXPECT_TRUE(renderToPng(*screen, file, 320, 180, &error)) << error;
-  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  const SurfacePtr picture = readPicture(file);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->w, 320);
+  EXPECT_EQ(picture->h, 180);
+  const Rgba rect = pixelAt(picture.get(), 56, 42);  // the red rectangle's centre, scaled
+  EXPECT_EQ(std::make_tuple(rect.r, rect.g, rect.b), std::make_tuple(220, 20, 60));
+  EXPECT_NEAR(pixelAt(picture.get(), 5, 170).b, 64, 2) << "the backdrop";
   EXPECT_FALSE(renderToPng(*screen, "/proc/no/such/dir/x.png", 32, 18, &error));
   EXPECT_NE(error.find("x.png"), std::string::npos) << error;
 }

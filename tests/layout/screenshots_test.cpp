@@ -1,26 +1,49 @@
 // Pictures of the achievement screen, three rooms, a full backpack and the closing picture as
-// the game shows them, written to the test output folder for people to compare.
+// the game shows them, written to the test output folder for people to compare, and read back:
+// none is blank, and each shows what it is taken for.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/offscreen.h"
+#include "desktop/pixels.h"
 #include "layout/layout_fixture.h"
 #include "ui/packages.h"
 
 namespace {
 
+using desktop::testing::detailShare;
+using desktop::testing::readPicture;
+
 const std::filesystem::path kOutput = std::filesystem::path(VELMORA_TEST_OUTPUT_DIR) / "layout";
+constexpr int kWidth = 1136;
+constexpr int kHeight = 640;
 
 class Screenshots : public LayoutFixture {
  protected:
-  void shoot(const std::string& name) {
+  // Writes the screen to <name>.png and reads it back: the picture is not blank, and each of
+  // `shown` is drawn in it (the picture changes where it stands when it is hidden).
+  void shoot(const std::string& name, const std::vector<std::shared_ptr<ui::Object>>& shown) {
+    ui::Root& root = ui::Root::instance();
     std::filesystem::create_directories(kOutput);
     std::string error;
     const auto file = kOutput / (name + ".png");
-    ASSERT_TRUE(renderer_.renderToPng(ui::Root::instance(), file, 1136, 640, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ASSERT_TRUE(renderer_.renderToPng(root, file, kWidth, kHeight, &error)) << error;
+    const auto picture = readPicture(file);
+    ASSERT_TRUE(picture) << file;
+    ASSERT_EQ(picture->w, kWidth);
+    ASSERT_EQ(picture->h, kHeight);
+    EXPECT_GT(detailShare(picture.get()), 0.05) << name << " looks blank";
+    for (const auto& object : shown) {
+      ASSERT_NE(object, nullptr) << name;
+      EXPECT_GT(desktop::testing::shownShare(picture.get(), *object,
+                                             [&] { return renderer_.render(root, kWidth, kHeight); }),
+                0.02)
+          << name << " does not show " << layout::pathOf(*object, root);
+    }
   }
   desktop::OffscreenRenderer renderer_;
 };
@@ -29,7 +52,8 @@ TEST_F(Screenshots, AchievementScreen) {
   boot();
   run("tap **/btnAchieve");
   wait(1);
-  shoot("achievements");
+  shoot("achievements",
+        {find("#UIAchievement/n100/[0]"), find("#UIAchievement/n101"), find("#UIAchievement/n103")});
 }
 
 // Every ending reached and new: each entry shows its picture and the new mark, and so does a detail.
@@ -38,10 +62,12 @@ TEST_F(Screenshots, AchievementScreenWithNewEndings) {
   reachEveryEndingAsNew();
   run("tap **/btnAchieve");
   wait(1);
-  shoot("achievements_new");
+  shoot("achievements_new",
+        {find("#UIAchievement/n100/[0]/achieveitem"), find("#UIAchievement/n100/[0]/n54")});
   run("tap **/n100/[0]");
   wait(0.5);
-  shoot("achievement_detail_new");
+  shoot("achievement_detail_new",
+        {find("#UIAchievementDetail/achieveitem"), find("#UIAchievementDetail/btnClose")});
 }
 
 struct Room {
@@ -56,7 +82,7 @@ TEST_F(Screenshots, Rooms) {
     bootInto(room.level);
     if (room.arrow) run(std::string("tap **/") + room.arrow);
     wait(1);
-    shoot(room.name);
+    shoot(room.name, {controller()->m_Content, hud().m_n14, hud().m_BtnPause});
   }
 }
 
@@ -68,7 +94,7 @@ TEST_F(Screenshots, FourItemsInTheBackpack) {
     wait(1);
   }
   ASSERT_EQ(backpackSize(), 4);
-  shoot("guanqia16_four_items");
+  shoot("guanqia16_four_items", hud().m_BackPack->children());
 }
 
 TEST_F(Screenshots, ClosingPicture) {
@@ -79,10 +105,10 @@ TEST_F(Screenshots, ClosingPicture) {
   ui::Root::instance().addChild(content);
   content->setX(-1136);
   wait(1);
-  shoot("closing_picture");
+  shoot("closing_picture", {content});
   content->setX(-2272);
   wait(40);
-  shoot("credits_at_rest");
+  shoot("credits_at_rest", {content->getChild("n182"), content->getChild("btnClose")});
 }
 
 }  // namespace

@@ -2,15 +2,13 @@
 // three panels, written to the build tree for people to look at; none blank.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "UIVelmora/UIVelmoraBinder.h"
 #include "desktop/offscreen.h"
+#include "desktop/pixels.h"
 #include "engine/engine.h"
 #include "ui/package_loader.h"
 #include "ui/ui.h"
@@ -34,23 +32,6 @@ std::vector<std::string> itemNames(const std::string& prefix) {
   return names;
 }
 
-// Share of pixels that differ from the most common colour.
-double detailShare(SDL_Surface* surface) {
-  std::map<Uint32, int> counts;
-  SDL_LockSurface(surface);
-  for (int y = 0; y < surface->h; y += 2) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; x += 2) ++counts[row[x]];
-  }
-  SDL_UnlockSurface(surface);
-  int total = 0, most = 0;
-  for (auto& [colour, count] : counts) {
-    total += count;
-    most = std::max(most, count);
-  }
-  return total == 0 ? 0 : 1.0 - static_cast<double>(most) / total;
-}
-
 class PackageScreens : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -64,8 +45,9 @@ class PackageScreens : public ::testing::Test {
   void expectPicture(const std::string& name, double minimumDetail) {
     auto surface = renderer_.render(ui::Root::instance(), kWidth, kHeight);
     ASSERT_TRUE(surface) << name;
-    EXPECT_GT(detailShare(surface.get()), minimumDetail) << name << " looks blank";
-    EXPECT_TRUE(renderer_.renderToPng(ui::Root::instance(), kOutput / (name + ".png"), kWidth, kHeight)) << name;
+    EXPECT_GT(desktop::testing::detailShare(surface.get()), minimumDetail) << name << " looks blank";
+    EXPECT_TRUE(renderer_.renderToPng(ui::Root::instance(), kOutput / (name + ".png"), kWidth, kHeight))
+        << name;
   }
 
   engine::Engine engine_;

@@ -227,7 +227,9 @@ TEST_F(AchievementScreen, TheFailedListScrollsToItsEndWhereTheLastEntryOpensItsD
   EXPECT_FLOAT_EQ(list->scrollY(), list->maxScrollY());
   EXPECT_EQ(detail(), nullptr) << "scrolling opens no detail";
   std::filesystem::create_directories(VELMORA_TEST_OUTPUT_DIR);
-  run("screenshot " VELMORA_TEST_OUTPUT_DIR "/achievement_failed_list_at_its_end.png");
+  const auto picture = screenshot(VELMORA_TEST_OUTPUT_DIR "/achievement_failed_list_at_its_end.png");
+  EXPECT_GT(shownShare(picture.get(), "#UIAchievement/n68/[61]"), 0.02)
+      << "the last entry is not in the picture";
 
   forget();
   run("tap #UIAchievement/n68/[61]");

@@ -1,11 +1,12 @@
 // The headless driver: its script, selectors, output lines and errors.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "app/offscreen_module.h"
 #include "app/options.h"
+#include "desktop/pixels.h"
 #include "engine/analytics.h"
 #include "engine/audio.h"
 #include "game_fixture.h"
@@ -49,23 +50,29 @@ TEST_F(DriverScript, RunsCommandsAndPrintsTimedLines) {
   EXPECT_LT(engine().time(), 4);  // nothing ran after quit
 }
 
-std::string fileText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // One canvas serves every screenshot of a run: each shows the screen as it is then.
 TEST_F(DriverScript, ScreenshotsShowTheScreenAsItIsThen) {
-  const auto shot = [this](const char* name) { return (data_.path() / name).string(); };
-  EXPECT_EQ(runScript("wait 3\nscreenshot " + shot("title.png") + "\ntap **/btnStart\nwait 0.5\nscreenshot " +
-                      shot("chapters.png") + "\nscreenshot " + shot("again.png") + "\n"),
-            0)
-      << output();
-  EXPECT_TRUE(printed("3.000 driver: screenshot " + shot("title.png")));
-  const std::string title = fileText(shot("title.png")), chapters = fileText(shot("chapters.png"));
-  EXPECT_GT(title.size(), 1000u);
-  EXPECT_NE(title, chapters);
-  EXPECT_EQ(fileText(shot("again.png")), chapters);
+  using desktop::testing::changedShare;
+  const auto title = data_.path() / "title.png";
+  ASSERT_EQ(runScript("wait 3\nscreenshot " + title.string() + "\n"), 0) << output();
+  EXPECT_TRUE(printed("3.000 driver: screenshot " + title.string()));
+  const auto titlePicture = desktop::testing::readPicture(title);
+  ASSERT_TRUE(titlePicture);
+  EXPECT_EQ(std::make_pair(titlePicture->w, titlePicture->h), std::make_pair(1136, 640));
+  EXPECT_GT(desktop::testing::detailShare(titlePicture.get()), 0.05) << "blank";
+  EXPECT_GT(shownShare(titlePicture.get(), "**/btnStart"), 0.02);
+
+  run("tap **/btnStart");
+  wait(0.5);
+  const auto chapters = screenshot(data_.path() / "chapters.png");
+  ASSERT_TRUE(chapters);
+  EXPECT_GT(shownShare(chapters.get(), "**/btnStartChapter1"), 0.02);
+  EXPECT_GT(changedShare(titlePicture.get(), chapters.get(), desktop::testing::rectOf(*find("**/btnStart"))),
+            0.02)
+      << "still the title";
+  const auto again = screenshot(data_.path() / "again.png");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(changedShare(chapters.get(), again.get(), {0, 0, 1136, 640}, 0), 0.0);
 }
 
 // A module that cannot be used is named, with what the loader says of it.
@@ -90,11 +97,11 @@ TEST(OffscreenModule, AModuleThatCannotBeLoadedIsNamedWithTheReason) {
 
 TEST_F(DriverScript, FailedCommandsStopTheRunWithStatusOne) {
   const char* scripts[] = {
-      "wait 3\ntap **/nothingHere\n",           // no match
-      "wait 3\ntap **/btnStartChapter1\n",      // on a hidden page
-      "wait 3\njump\n",                         // unknown command
-      "wait soon\n",                            // bad number
-      "wait 3\nhost umengController\n",         // no method
+      "wait 3\ntap **/nothingHere\n",       // no match
+      "wait 3\ntap **/btnStartChapter1\n",  // on a hidden page
+      "wait 3\njump\n",                     // unknown command
+      "wait soon\n",                        // bad number
+      "wait 3\nhost umengController\n",     // no method
   };
   for (const char* script : scripts) {
     EXPECT_EQ(runScript(script), 1) << script;

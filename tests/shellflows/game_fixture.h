@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "app/driver.h"
 #include "app/game_session.h"
 #include "app/selector.h"
+#include "desktop/pixels.h"
 #include "engine/datetime.h"
 #include "engine/host_bridge.h"
 #include "engine/preferences.h"
@@ -136,6 +138,20 @@ class GameFixture : public ::testing::Test {
       if (line.text == text) result.push_back(line.time);
     }
     return result;
+  }
+
+  // The screen written to `file` by the driver's screenshot command and read back; null when unreadable.
+  desktop::SurfacePtr screenshot(const std::filesystem::path& file) {
+    run("screenshot " + file.string());
+    return desktop::testing::readPicture(file);
+  }
+  // Share of the pixels where `selector` stands that change in `picture`, a screenshot of the
+  // screen as it is, when that object is hidden: 0 when the picture does not show it.
+  double shownShare(SDL_Surface* picture, const std::string& selector) {
+    const auto object = find(selector);
+    if (!object) return 0;
+    return desktop::testing::shownShare(picture, *object,
+                                        [&] { return screenshot(data_.path() / "without.png"); });
   }
 
   engine::Engine& engine() { return session_->engine(); }

@@ -11,6 +11,8 @@ class Stamina : public GameFixture {
     startGame();
     wait(3);
   }
+  // What the store holds; getTiLi() clamps what it reads, so it would hide a wrong cap.
+  int stored() { return prefs().getInt("TiLiNum"); }
 };
 
 TEST_F(Stamina, ChangesTable) {
@@ -24,7 +26,7 @@ TEST_F(Stamina, ChangesTable) {
   for (const Case& c : cases) {
     prefs().setInt("TiLiNum", c.stored);
     EXPECT_EQ(data().setTiLi(c.change), c.accepted) << c.stored << " + " << c.change;
-    EXPECT_EQ(data().getTiLi(), c.after) << c.stored << " + " << c.change;
+    EXPECT_EQ(stored(), c.after) << c.stored << " + " << c.change;
   }
 }
 
@@ -69,6 +71,19 @@ TEST_F(Stamina, LoopGivesFivePerPeriodAndSavesTheRunningSeconds) {
   EXPECT_EQ(data().getAwardTime(), 299);
 }
 
+TEST_F(Stamina, LoopAtTheCapKeepsOneHundredAndStillShowsItsFive) {
+  wait(294.5);  // 297.5 s: pass 299, the first of the award, comes next
+  ASSERT_EQ(data().getAwardTime(), 2);
+  prefs().setInt("TiLiNum", 100);
+  int changes = 0;
+  data().ActionTiLiChanged = [&changes] { ++changes; };
+  wait(1);
+  EXPECT_EQ(stored(), 100);
+  EXPECT_EQ(changes, 1);
+  ASSERT_NE(onRoot("UITiLiEffect"), nullptr);
+  EXPECT_EQ(find("#UITiLiEffect/ntili")->text(), "+5");
+}
+
 TEST_F(Stamina, LoopEndsWithTheDataControllerObject) {
   DataController& controller = data();
   const engine::ObjectId owner = controller.gameObject().id();
@@ -101,7 +116,7 @@ TEST_F(Stamina, PanelTapOpensTheStaminaDialogWhoseYesRefills) {
   run("tap #UIMain/n108");
   ASSERT_NE(rootChild("m_UI_UITiLi"), nullptr);
   run("tap m_UI_UITiLi/btnYes");
-  EXPECT_EQ(data().getTiLi(), 10);
+  EXPECT_EQ(stored(), 10);
   wait(0.1);
   EXPECT_EQ(rootChild("m_UI_UITiLi"), nullptr);
 }

@@ -136,5 +136,20 @@ TEST_F(UiTest, TheFrameClockTellsWhatMovesAndWhenTheNextTimerFires) {
   EXPECT_EQ(ui::nextScheduledFrame(), kNever);
 }
 
+TEST_F(UiTest, WhatAnEndedEngineLeftEndsInTheNextOnesFrames) {
+  {
+    engine::Engine earlier;
+    auto box = std::make_shared<ui::Graph>();
+    box->tweenMove(100, 0, 0.5);
+    ui::Timers::add(1, 0, "banner", [] {});
+    ui::Timers::remove("banner");
+    EXPECT_TRUE(ui::isAnimating());
+  }
+  ui::Root::reset();  // as for a new test or game session
+  engine_.advance(0.1);
+  EXPECT_FALSE(ui::isAnimating());
+  EXPECT_EQ(ui::nextScheduledFrame(), std::numeric_limits<double>::infinity());
+}
+
 }  // namespace
 }  // namespace uitest

@@ -1,6 +1,7 @@
 #include "ui/root.h"
 
 #include "input.h"
+#include "ticker.h"
 #include "ui/controller.h"
 #include "ui/timers.h"
 
@@ -35,6 +36,7 @@ void Root::reset() {
   root.removeAllEventListeners();
   detail::Input::instance().reset();
   Timers::clear();
+  detail::Ticker::instance().attach();  // steps left from before end in the current engine's frames
   Controller::setGearTweensEnabled(true);
   gScreen = {};
   root.setSize(kDefaultWidth, kDefaultHeight);

@@ -23,6 +23,8 @@ double Ticker::now() {
   return last_;
 }
 
+void Ticker::attach() { now(); }
+
 void Ticker::hook() {
   auto& engine = engine::Engine::current();
   if (engine_ == &engine && !hookAlive_.expired()) return;

@@ -27,6 +27,9 @@ class Ticker {
   double now();
   // The time now() last gave, without taking a new one.
   double lastNow() const { return last_; }
+  // Runs the steps in the frames of the current engine from now on (when there
+  // is one); an engine made after the last one gets them at the latest here.
+  void attach();
   // `step(now)` runs once a frame until it returns false. Steps added during a
   // frame wait for the next one. `due` tells from when on the step has work
   // (ticker time; kEveryFrame while it animates); without it the step wants

@@ -1,6 +1,7 @@
 // The engine's audio backend on SDL_mixer: each music source loops on a
 // reserved channel, one-shot clips overlap on the free channels. Clips are
-// "<soundsDir>/<name>.wav" or ".ogg", loaded on first use and kept.
+// "<soundsDir>/<name>.wav" or ".ogg", loaded on first use and kept. Whether a
+// source plays or is paused is read from SDL_mixer, never kept beside it.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -40,13 +41,13 @@ class SdlMixerAudioBackend final : public engine::AudioBackend {
  private:
   struct Music {
     std::string clip;
-    bool started = false;  // the clip runs on the channel, possibly paused
-    bool paused = false;
     int volume = MIX_MAX_VOLUME;
   };
   Mix_Chunk* chunk(const std::string& name);
   bool openDevice();
   Music* music(int source);
+  // The source's clip runs on its channel, possibly paused.
+  bool started(int source) const { return open_ && Mix_Playing(source) != 0; }
 
   std::filesystem::path soundsDir_;
   std::unique_ptr<SdlSubsystem> sdl_;

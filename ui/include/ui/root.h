@@ -31,7 +31,8 @@ class Root : public Component {
   // Created on first use; lives for the whole run.
   static Root& instance();
   // For tests: disposes every child of the root and clears input, timers,
-  // screen scale, multi-touch (back on) and the default size.
+  // screen scale, multi-touch (back on) and the default size; the toolkit's
+  // frame clock runs on the current engine from then on.
   static void reset();
 
   std::string kindName() const override { return "Root"; }
