@@ -140,6 +140,7 @@ TEST_F(UiTest, WhatAnEndedEngineLeftEndsInTheNextOnesFrames) {
   {
     engine::Engine earlier;
     auto box = std::make_shared<ui::Graph>();
+    ui::Root::instance().addChild(box);  // shown, so its move animates
     box->tweenMove(100, 0, 0.5);
     ui::Timers::add(1, 0, "banner", [] {});
     ui::Timers::remove("banner");
