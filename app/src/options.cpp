@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/game_files.h"
 #include "engine/datetime.h"
 #include "engine/random.h"
-
-#ifndef VELMORA_ASSETS_DIR
-#define VELMORA_ASSETS_DIR "assets"
-#endif
-#ifndef VELMORA_PACKAGE_STAMPS_DIR
-#define VELMORA_PACKAGE_STAMPS_DIR ""
-#endif
 
 namespace app {
 
@@ -129,8 +123,8 @@ std::string usageLines(const OptionSpec& spec) {
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, bool driver, std::string& error) {
   Options options;
-  options.assetsDir = VELMORA_ASSETS_DIR;
-  options.packageStampsDir = VELMORA_PACKAGE_STAMPS_DIR;
+  options.assetsDir = gameFiles().assets;
+  options.packageStampsDir = gameFiles().packageStamps;
   if (!driver) options.seed = engine::entropySeed();
   for (std::size_t i = 0; i < args.size(); ++i) {
     // "--name=value" is "--name value".

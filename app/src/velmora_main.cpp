@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_files.h"
 #include "app/game_session.h"
 #include "desktop/message_box.h"
 #include "desktop/sdl_mixer_audio_backend.h"
@@ -46,12 +47,6 @@ int refuse(const std::string& message) {
   return 1;
 }
 
-// The box program built beside this one.
-std::filesystem::path boxProgram() {
-  std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "velmora-box";
-}
-
 // Plays until the window closes; the refusal that stopped the game, or empty.
 std::string playInWindow(const app::Options& options) {
   try {
@@ -62,7 +57,7 @@ std::string playInWindow(const app::Options& options) {
     if (!window) return error;
     // Said once, before the first frame or when a write fails later, while the game plays on; the
     // box closes with the game.
-    desktop::BoxProcess unsavedBox(boxProgram());
+    desktop::BoxProcess unsavedBox(app::gameFiles().programDir / "velmora-box");
     engine::PreferencesStore& preferences = session.engine().preferences();
     preferences.setUnsavedListener([&unsavedBox, &session](const std::string& reason) {
       unsavedBox.show(
