@@ -10,6 +10,7 @@
 
 #include "app/game_files.h"
 #include "app/game_session.h"
+#include "app/icon.h"
 #include "desktop/message_box.h"
 #include "desktop/sdl_mixer_audio_backend.h"
 #include "desktop/window.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr const char* kTitle = "Velmora";
-constexpr const char* kIconItem = "kouzhao";  // the mask, drawn from the package's look
 
 // Opens the sound device on another thread, off the path to the first frame
 // (probing for a device can take a tenth of a second), and wakes the window
@@ -73,7 +73,7 @@ std::string playInWindow(const app::Options& options) {
     // Without sound the device is not opened at all.
     auto sound = options.noSound ? decltype(openSound({})){} : openSound(options.assetsDir / "sounds");
     session.start();
-    if (auto icon = ui::Packages::createObject("UIVelmora", kIconItem)) {
+    if (auto icon = ui::Packages::createObject(app::kIconPackage, app::kIconItem)) {
       window->setIcon(*icon);
       icon->dispose();
     }
