@@ -13,14 +13,24 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
 endif()
 
 # Adds a library made of every source under DIR/src (less those given after EXCLUDE, relative to
-# DIR), with public headers in DIR/include.
+# DIR), with public headers in DIR/include. SHARED makes it a shared library (libvelmora_<name>.so),
+# for the layers that the offscreen module and the program that loads it both use: one copy of each
+# in a process.
 function(velmora_layer name)
-  cmake_parse_arguments(arg "" "" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(arg "SHARED" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   foreach(excluded ${arg_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
-  add_library(${name} STATIC ${sources})
+  if(NOT sources)
+    message(FATAL_ERROR "velmora_layer(${name}): no sources in ${CMAKE_CURRENT_SOURCE_DIR}/src")
+  endif()
+  if(arg_SHARED)
+    add_library(${name} SHARED ${sources})
+    velmora_shared_library(${name})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${name} PUBLIC velmora_flags)
 endfunction()

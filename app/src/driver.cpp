@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/finger.h"
+#include "app/game_files.h"
 #include "app/offscreen_module.h"
 #include "app/selector.h"
 #include "engine/analytics.h"
@@ -244,7 +245,7 @@ bool Driver::tree(const std::string& selector) {
 bool Driver::screenshot(const std::string& file) {
   ui::Root& root = ui::Root::instance();
   std::string error;
-  if (!screenshots_) screenshots_ = openScreenshots(kOffscreenModule, error);
+  if (!screenshots_) screenshots_ = openScreenshots(gameFiles().offscreenModule.string(), error);
   if (!screenshots_) return fail("screenshot failed: " + error);
   if (!screenshots_->renderToPng(root, file, static_cast<int>(root.width()), static_cast<int>(root.height()),
                                  error)) {

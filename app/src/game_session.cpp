@@ -62,7 +62,7 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::Clock> 
 
   ui::Packages::setAssetsRoot(options.assetsDir);
   ui::Packages::setStampsDir(options.packageStampsDir);
-  ui::Root::instance().setSize(1136, 640);
+  ui::Root::instance().setSize(ui::kDesignWidth, ui::kDesignHeight);
 
   e.sceneConfig().set("needClearCatch", options.clearCache ? "1" : "0");
   e.sceneConfig().set("openAllLevels", options.openAllLevels ? "1" : "0");

@@ -4,8 +4,6 @@
 
 namespace app {
 
-const char* const kOffscreenModule = VELMORA_OFFSCREEN_MODULE;
-
 std::unique_ptr<ui::Screenshots> openScreenshots(const std::string& path, std::string& error) {
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   void* entry = module != nullptr ? dlsym(module, ui::kOpenScreenshots) : nullptr;

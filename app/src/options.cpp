@@ -1,111 +1,162 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "app/game_files.h"
 #include "engine/datetime.h"
 #include "engine/random.h"
-
-#ifndef VELMORA_ASSETS_DIR
-#define VELMORA_ASSETS_DIR "assets"
-#endif
-#ifndef VELMORA_PACKAGE_STAMPS_DIR
-#define VELMORA_PACKAGE_STAMPS_DIR ""
-#endif
 
 namespace app {
 
 namespace {
+
 constexpr std::uint64_t kMaxMonkeyEvents = 1000000000;
+constexpr std::size_t kHelpColumn = 26;
+
+// Takes an option's value into `options`: empty, or why the value is refused.
+using TakeValue = std::string (*)(Options& options, const std::string& value);
+
+// One option of the command line and its line in the usage text. A switch sets
+// its flag; an option with a value hands it to `take`.
+struct OptionSpec {
+  const char* name;
+  const char* valueName = nullptr;  // in the usage text ("DIR"); none for a switch
+  std::string help;                 // a line break continues it under its first line
+  bool driverOnly = false;
+  bool Options::* flag = nullptr;
+  TakeValue take = nullptr;
+  const char* shortName = nullptr;
+};
+
+std::optional<std::uint64_t> wholeNumber(const std::string& text) {
+  std::uint64_t number = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+// Every option of the window and the driver, in the order of the usage text.
+const std::vector<OptionSpec>& optionTable() {
+  static const std::vector<OptionSpec> table = {
+      {.name = "--data-dir",
+       .valueName = "DIR",
+       .help = "where saved progress and analytics go",
+       .take = [](Options& o, const std::string& v) -> std::string {
+         if (v.empty()) return "--data-dir needs a folder";
+         o.dataDir = v;
+         return {};
+       }},
+      {.name = "--platform",
+       .valueName = "NAME",
+       .help = "desktop (default), android or ios (simulated host)",
+       .take = [](Options& o, const std::string& v) -> std::string {
+         bool ok = false;
+         o.platform = engine::parsePlatform(v, &ok);
+         return ok ? "" : "unknown platform '" + v + "' (desktop, android or ios)";
+       }},
+      {.name = "--open-all-levels", .help = "first run opens every level", .flag = &Options::openAllLevels},
+      {.name = "--clear-cache", .help = "delete saved progress at start", .flag = &Options::clearCache},
+      {.name = "--no-sound", .help = "no sound at all", .flag = &Options::noSound},
+      {.name = "--show-fps", .help = "show the frame rate", .flag = &Options::showFps},
+      {.name = "--assets",
+       .valueName = "DIR",
+       .help = "the game's assets folder",
+       .take = [](Options& o, const std::string& v) -> std::string {
+         o.assetsDir = v;
+         return {};
+       }},
+      {.name = "--seed",
+       .valueName = "N",
+       .help = "seed of every random draw (default 1)",
+       .driverOnly = true,
+       .take = [](Options& o, const std::string& v) -> std::string {
+         const auto seed = wholeNumber(v);
+         if (!seed) return "--seed needs a whole number";
+         o.seed = *seed;
+         return {};
+       }},
+      {.name = "--start",
+       .valueName = "\"YYYY-MM-DD HH:MM:SS\"",
+       .help = std::string("local time at start (default now; for --monkey\n") + kMonkeyStart + ")",
+       .driverOnly = true,
+       .take = [](Options& o, const std::string& v) -> std::string {
+         if (!engine::parseLocalDateTime(v)) return "--start needs \"YYYY-MM-DD HH:MM:SS\"";
+         o.start = v;
+         return {};
+       }},
+      {.name = "--monkey",
+       .valueName = "N",
+       .help = "play N random events instead of a script, checking\nthe game's invariants after each",
+       .driverOnly = true,
+       .take = [](Options& o, const std::string& v) -> std::string {
+         const auto events = wholeNumber(v);
+         if (!events || *events < 1 || *events > kMaxMonkeyEvents)
+           return "--monkey needs a number of events from 1 to " + std::to_string(kMaxMonkeyEvents);
+         o.monkey = *events;
+         return {};
+       }},
+      {.name = "--help", .help = "this text", .flag = &Options::help, .shortName = "-h"},
+  };
+  return table;
+}
+
+const OptionSpec* findOption(const std::string& name, bool driver) {
+  for (const OptionSpec& spec : optionTable()) {
+    if ((spec.name == name || (spec.shortName != nullptr && spec.shortName == name)) &&
+        (driver || !spec.driverOnly))
+      return &spec;
+  }
+  return nullptr;
+}
+
+// "  --name VALUE", then the help in its column, each further line of it under the first.
+std::string usageLines(const OptionSpec& spec) {
+  std::string line = std::string("  ") + spec.name;
+  if (spec.valueName != nullptr) line += std::string(" ") + spec.valueName;
+  line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
+  for (const char c : spec.help) line += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
+  return line + "\n";
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, bool driver, std::string& error) {
   Options options;
-  options.assetsDir = VELMORA_ASSETS_DIR;
-  options.packageStampsDir = VELMORA_PACKAGE_STAMPS_DIR;
+  options.assetsDir = gameFiles().assets;
+  options.packageStampsDir = gameFiles().packageStamps;
   if (!driver) options.seed = engine::entropySeed();
   for (std::size_t i = 0; i < args.size(); ++i) {
     // "--name=value" is "--name value".
     const std::size_t equals = args[i].starts_with("--") ? args[i].find('=') : std::string::npos;
-    const std::string arg = args[i].substr(0, equals);
-    std::optional<std::string> attached;
-    if (equals != std::string::npos) attached = args[i].substr(equals + 1);
-    bool valueTaken = false;
-    auto value = [&]() -> std::optional<std::string> {
-      valueTaken = true;
-      if (attached) return attached;
-      if (i + 1 >= args.size()) {
-        error = arg + " needs a value";
-        return std::nullopt;
-      }
-      return args[++i];
-    };
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--data-dir") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--data-dir needs a folder";
-        return std::nullopt;
-      }
-      options.dataDir = *v;
-    } else if (arg == "--assets") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      options.assetsDir = *v;
-    } else if (arg == "--platform") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      bool ok = false;
-      options.platform = engine::parsePlatform(*v, &ok);
-      if (!ok) {
-        error = "unknown platform '" + *v + "' (desktop, android or ios)";
-        return std::nullopt;
-      }
-    } else if (arg == "--open-all-levels") {
-      options.openAllLevels = true;
-    } else if (arg == "--clear-cache") {
-      options.clearCache = true;
-    } else if (arg == "--no-sound") {
-      options.noSound = true;
-    } else if (arg == "--show-fps") {
-      options.showFps = true;
-    } else if (driver && arg == "--seed") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), options.seed);
-      if (ec != std::errc() || end != v->data() + v->size()) {
-        error = "--seed needs a whole number";
-        return std::nullopt;
-      }
-    } else if (driver && arg == "--monkey") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      std::uint64_t events = 0;
-      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), events);
-      if (ec != std::errc() || end != v->data() + v->size() || events < 1 || events > kMaxMonkeyEvents) {
-        error = "--monkey needs a number of events from 1 to " + std::to_string(kMaxMonkeyEvents);
-        return std::nullopt;
-      }
-      options.monkey = events;
-    } else if (driver && arg == "--start") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      if (!engine::parseLocalDateTime(*v)) {
-        error = "--start needs \"YYYY-MM-DD HH:MM:SS\"";
-        return std::nullopt;
-      }
-      options.start = *v;
-    } else if (driver && !arg.starts_with("--") && options.script.empty()) {
-      options.script = arg;
-    } else {
+    const std::string name = args[i].substr(0, equals);
+    const OptionSpec* spec = findOption(name, driver);
+    if (spec == nullptr && driver && !name.starts_with("--") && options.script.empty()) {
+      options.script = name;
+      continue;
+    }
+    if (spec == nullptr) {
       error = "unknown option '" + args[i] + "'";
       return std::nullopt;
     }
-    if (attached && !valueTaken) {
-      error = arg + " takes no value";
+    if (spec->flag != nullptr) {
+      if (equals != std::string::npos) {
+        error = name + " takes no value";
+        return std::nullopt;
+      }
+      options.*(spec->flag) = true;
+      continue;
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      value = args[i].substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      error = name + " needs a value";
       return std::nullopt;
     }
+    if (error = spec->take(options, value); !error.empty()) return std::nullopt;
   }
   if (driver && options.script.empty() && !options.monkey && !options.help) {
     error = "no script given";
@@ -123,26 +174,10 @@ std::string usage(bool driver) {
   std::string text = driver ? "usage: velmora-drive [options] SCRIPT\n"
                               "       velmora-drive [options] --monkey N [--seed S]\n"
                             : "usage: velmora [options]\n";
-  text +=
-      "  --data-dir DIR          where saved progress and analytics go\n"
-      "  --platform NAME         desktop (default), android or ios (simulated host)\n"
-      "  --open-all-levels       first run opens every level\n"
-      "  --clear-cache           delete saved progress at start\n"
-      "  --no-sound              no sound at all\n"
-      "  --show-fps              show the frame rate\n"
-      "  --assets DIR            the game's assets folder\n";
-  if (driver) {
-    text +=
-        "  --seed N                seed of every random draw (default 1)\n"
-        "  --start \"YYYY-MM-DD HH:MM:SS\"  local time at start (default now; for --monkey\n";
-    text += std::string("                          ") + kMonkeyStart + ")\n";
-    text +=
-        "  --monkey N              play N random events instead of a script, checking\n"
-        "                          the game's invariants after each\n";
+  for (const OptionSpec& spec : optionTable()) {
+    if (driver || !spec.driverOnly) text += usageLines(spec);
   }
-  text +=
-      "  --help                  this text\n"
-      "A value follows its option after a blank or \"=\" (--data-dir=DIR).\n";
+  text += "A value follows its option after a blank or \"=\" (--data-dir=DIR).\n";
   if (driver) {
     text +=
         "SCRIPT: one command a line: wait S | tap SEL | drag SEL SEL | show SEL |\n"

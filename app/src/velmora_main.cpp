@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game_files.h"
 #include "app/game_session.h"
+#include "app/icon.h"
 #include "desktop/message_box.h"
 #include "desktop/sdl_mixer_audio_backend.h"
 #include "desktop/window.h"
@@ -21,7 +23,6 @@
 namespace {
 
 constexpr const char* kTitle = "Velmora";
-constexpr const char* kIconItem = "kouzhao";  // the mask, drawn from the package's look
 
 // Opens the sound device on another thread, off the path to the first frame
 // (probing for a device can take a tenth of a second), and wakes the window
@@ -46,12 +47,6 @@ int refuse(const std::string& message) {
   return 1;
 }
 
-// A helper program built beside this one: "velmora-box", "velmora-gl-probe".
-std::filesystem::path helperProgram(const char* name) {
-  std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / name;
-}
-
 // Plays until the window closes; the refusal that stopped the game, or empty.
 std::string playInWindow(const app::Options& options) {
   try {
@@ -59,12 +54,12 @@ std::string playInWindow(const app::Options& options) {
     app::GameSession session(options, false);
     std::string error;
     desktop::WindowOptions windowOptions;
-    windowOptions.rendererProbe = helperProgram("velmora-gl-probe");
+    windowOptions.rendererProbe = app::gameFiles().programDir / "velmora-gl-probe";
     auto window = desktop::Window::open(windowOptions, error);
     if (!window) return error;
     // Said once, before the first frame or when a write fails later, while the game plays on; the
     // box closes with the game.
-    desktop::BoxProcess unsavedBox(helperProgram("velmora-box"));
+    desktop::BoxProcess unsavedBox(app::gameFiles().programDir / "velmora-box");
     engine::PreferencesStore& preferences = session.engine().preferences();
     preferences.setUnsavedListener([&unsavedBox, &session](const std::string& reason) {
       unsavedBox.show(
@@ -82,7 +77,7 @@ std::string playInWindow(const app::Options& options) {
     const int sceneListener =
         engine.addSceneLoadedListener([&window](const std::string&) { window->sceneLoaded(); });
     session.start();
-    if (auto icon = ui::Packages::createObject("UIVelmora", kIconItem)) {
+    if (auto icon = ui::Packages::createObject(app::kIconPackage, app::kIconItem)) {
       window->setIcon(*icon);
       icon->dispose();
     }

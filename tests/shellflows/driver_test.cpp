@@ -1,12 +1,16 @@
 // The headless driver: its script, selectors, output lines and errors.
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "app/game_files.h"
 #include "app/offscreen_module.h"
 #include "app/options.h"
 #include "desktop/pixels.h"
+#include "desktop/sdl_handles.h"
 #include "engine/analytics.h"
 #include "engine/audio.h"
 #include "game_fixture.h"
@@ -93,6 +97,18 @@ TEST(OffscreenModule, AModuleThatCannotBeLoadedIsNamedWithTheReason) {
     EXPECT_TRUE(error.starts_with("cannot load " + c.path + ": ")) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
+}
+
+// The module and the program that loads it share one copy of each layer: what
+// the module finds of desktop is the program's own desktop, not a copy of it
+// with state of its own.
+TEST(OffscreenModule, FindsTheProgramsOwnDesktopLayer) {
+  std::string error;
+  ASSERT_NE(app::openScreenshots(app::gameFiles().offscreenModule.string(), error), nullptr) << error;
+  void* module = dlopen(app::gameFiles().offscreenModule.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+  ASSERT_NE(module, nullptr) << dlerror();
+  EXPECT_EQ(dlsym(module, "_ZN7desktop15makeArgbSurfaceEii"), reinterpret_cast<void*>(&desktop::makeArgbSurface));
+  dlclose(module);
 }
 
 TEST_F(DriverScript, FailedCommandsStopTheRunWithStatusOne) {

@@ -8,9 +8,6 @@
 namespace ui {
 
 namespace {
-constexpr float kDefaultWidth = 1136;
-constexpr float kDefaultHeight = 640;
-
 struct ScreenScale {
   float sx = 1, sy = 1, ox = 0, oy = 0;
 };
@@ -19,7 +16,7 @@ ScreenScale gScreen;
 
 Root::Root(Token) : Component(NotCounted{}) {
   setName("Root");
-  setSize(kDefaultWidth, kDefaultHeight);
+  setSize(kDesignWidth, kDesignHeight);
 }
 
 Root::~Root() = default;
@@ -39,7 +36,7 @@ void Root::reset() {
   detail::Ticker::instance().attach();  // steps left from before end in the current engine's frames
   Controller::setGearTweensEnabled(true);
   gScreen = {};
-  root.setSize(kDefaultWidth, kDefaultHeight);
+  root.setSize(kDesignWidth, kDesignHeight);
 }
 
 void Root::setScreenScale(float scaleX, float scaleY, float offsetX, float offsetY) {

@@ -9,9 +9,6 @@
 
 namespace app {
 
-// The module built with the game.
-extern const char* const kOffscreenModule;
-
 // A new renderer from the module at `path`, which then stays loaded for the
 // rest of the process; null with `error` ("cannot load PATH: WHY") when the
 // module or its entry point cannot be loaded.

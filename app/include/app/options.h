@@ -13,7 +13,7 @@ namespace app {
 
 struct Options {
   std::optional<std::filesystem::path> dataDir;
-  std::filesystem::path assetsDir;  // defaults to the source tree's assets
+  std::filesystem::path assetsDir;  // parseOptions: the assets beside the program (app/game_files.h)
   // The build's checks of the UI packages (ui::Packages::setStampsDir).
   std::filesystem::path packageStampsDir;
   engine::Platform platform = engine::Platform::Desktop;

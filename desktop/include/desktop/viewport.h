@@ -2,12 +2,12 @@
 #pragma once
 
 #include "desktop/transform.h"
+#include "ui/root.h"
 
 namespace desktop {
 
-// The root's size: a landscape phone screen.
-inline constexpr int kDesignWidth = 1136;
-inline constexpr int kDesignHeight = 640;
+using ui::kDesignHeight;
+using ui::kDesignWidth;
 
 // Output pixels = design coordinates * scale + offset; the design box is
 // centred with bars on the two sides that do not fit.

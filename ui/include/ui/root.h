@@ -24,6 +24,10 @@
 
 namespace ui {
 
+// The design resolution: a landscape phone screen, the root's size unless a host sets another.
+inline constexpr int kDesignWidth = 1136;
+inline constexpr int kDesignHeight = 640;
+
 class Root : public Component {
  public:
   static constexpr float kDragThreshold = 5;  // root pixels
