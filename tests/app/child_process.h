@@ -148,11 +148,15 @@ class ChildProcess {
   bool finished_ = false;
 };
 
+// In the child: a kill that lands in the leak check at the program's exit makes
+// the checker complain on the error output, which is not the program's own.
+inline void noLeakCheckAtExit() { setenv("ASAN_OPTIONS", "detect_leaks=0", 1); }
+
 // In the child: the preloaded library that kills it just before its write
-// call `at` (0: counts them into the file `count`).
+// call `at` (0: counts them into the file `count`), without the leak check.
 inline void killAtWrite(long at, const std::filesystem::path& count = {}) {
   setenv("LD_PRELOAD", VELMORA_KILL_AT_WRITE, 1);
-  setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+  setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
   setenv("VELMORA_KILL_AT_WRITE", std::to_string(at).c_str(), 1);
   if (!count.empty()) setenv("VELMORA_WRITE_COUNT", count.c_str(), 1);
 }

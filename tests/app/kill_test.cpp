@@ -255,6 +255,7 @@ class KillTest : public ::testing::Test {
     const long write = std::uniform_int_distribution<long>(1, timing.writes)(random_);
     const double delay = std::uniform_real_distribution<double>(moment.from, moment.to)(random_);
     ChildProcess child(drive_, arguments(scenario, trial, run.script), trial / "errors", [&] {
+      testing_support::noLeakCheckAtExit();
       if (atAWrite) killAtWrite(write);
     });
     if (!atAWrite) {
