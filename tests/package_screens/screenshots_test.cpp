@@ -12,7 +12,7 @@
 #include "UIVelmora/UIVelmoraBinder.h"
 #include "desktop/offscreen.h"
 #include "engine/engine.h"
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 #include "ui/ui.h"
 
 namespace {

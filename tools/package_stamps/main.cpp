@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "ui/package_stamps.h"
+#include "ui/format/package_stamps.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -19,7 +19,7 @@
 #include "desktop/shapes.h"
 #include "desktop/text_renderer.h"
 #include "desktop/transform.h"
-#include "ui/package_data.h"
+#include "ui/format/basic_types.h"
 
 namespace desktop {
 

@@ -17,7 +17,7 @@
 #include "ui/loader.h"
 #include "ui/movie_clip.h"
 #include "ui/object.h"
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 #include "ui/packages.h"
 #include "ui/progress_bar.h"
 #include "ui/root.h"

@@ -1,4 +1,4 @@
-#include "ui/package_stamps.h"
+#include "ui/format/package_stamps.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

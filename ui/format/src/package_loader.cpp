@@ -1,6 +1,6 @@
 // Loads a UI package folder: package.json, then every listed item file in two
 // passes (headers, then bodies that refer to other items).
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 
 #include <algorithm>
 #include <functional>
@@ -143,9 +143,7 @@ LookData PackageIndex::imageLook(const std::string& name, const Where& where) co
   return look;
 }
 
-namespace {
-
-PackageData load(const std::filesystem::path& dir, HeadersUsed* headersUsed) {
+PackageData readWholePackage(const std::filesystem::path& dir, HeadersUsed* headersUsed) {
   PackageFile file = readPackageFile(dir);
   std::vector<Json> documents;
   std::vector<ItemData> headers;
@@ -186,12 +184,10 @@ PackageData load(const std::filesystem::path& dir, HeadersUsed* headersUsed) {
   return package;
 }
 
-}  // namespace
-
 std::optional<PackageData> loadPackage(const std::filesystem::path& dir, std::string* error,
                                        HeadersUsed* headersUsed) {
   try {
-    return load(dir, headersUsed);
+    return readWholePackage(dir, headersUsed);
   } catch (const std::exception& failure) {
     if (error) *error = (dir / "").string() + failure.what();
   }

@@ -2,87 +2,22 @@
 // page-dependent settings, relations, transitions and looks (docs/ui-package-format.md).
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "ui/format/basic_types.h"
+#include "ui/format/look.h"
+
 namespace ui {
-
-// "#rrggbb" or "#rrggbbaa" in the files.
-struct Color {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  std::uint8_t a = 255;
-  friend bool operator==(const Color&, const Color&) = default;
-};
-
-struct Point {
-  float x = 0;
-  float y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
-
-// Easing curves of tweens; "linear", "quadIn", "quadOut", ... in the files.
-enum class Ease {
-  Linear,
-  SineIn, SineOut, SineInOut,
-  QuadIn, QuadOut, QuadInOut,
-  CubicIn, CubicOut, CubicInOut,
-  BackIn, BackOut, BackInOut,
-  ElasticOut,
-  BounceOut,
-};
 
 struct TweenData {
   float duration = 0.3f;  // seconds
   Ease ease = Ease::QuadOut;
   float delay = 0;        // seconds
   friend bool operator==(const TweenData&, const TweenData&) = default;
-};
-
-// --- Looks: pictures made of primitives (there is no bitmap art) ---
-
-enum class PrimitiveShape { Rect, Ellipse, Polygon, Text };
-
-struct Primitive {
-  PrimitiveShape shape = PrimitiveShape::Rect;
-  float x = 0;  // box in the look's coordinates
-  float y = 0;
-  float w = 0;
-  float h = 0;
-  std::optional<Color> fill;       // none: not filled
-  std::optional<Color> lineColor;  // none: no outline
-  float lineWidth = 0;
-  float radius = 0;                // rect corner radius
-  float rotation = 0;              // degrees, clockwise around the box centre
-  float alpha = 1;
-  std::vector<Point> points;       // polygon corners in the look's coordinates
-  // Text (emoji glyphs are text too): drawn inside the box.
-  std::string text;
-  float size = 24;                 // font size
-  Color color{0, 0, 0, 255};
-  bool bold = false;
-  HAlign align = HAlign::Center;
-  VAlign verticalAlign = VAlign::Middle;
-  std::string font;                // empty: the default font
-  friend bool operator==(const Primitive&, const Primitive&) = default;
-};
-
-struct LookData {
-  // The look's design box. When set (> 0) the primitives are scaled from it to
-  // the owner's size; when 0 they are drawn unscaled in the owner's coordinates.
-  float width = 0;
-  float height = 0;
-  std::vector<Primitive> primitives;
-  std::string source;  // name of the image item it was copied from, or empty
-  friend bool operator==(const LookData&, const LookData&) = default;
 };
 
 // --- Per-kind settings ---
@@ -274,20 +209,6 @@ struct GearData {
 };
 
 // --- Relations ---
-
-enum class RelationType {
-  Width,   // keep the width difference to the target
-  Height,
-  Size,    // both
-  Left,    // keep the distance to the target's left edge
-  Right,   // ... right edge
-  Center,  // ... horizontal centre
-  Top,
-  Bottom,
-  Middle,  // ... vertical centre
-};
-
-enum class RelationTarget { Parent, Root, Sibling };
 
 struct RelationData {
   RelationTarget target = RelationTarget::Parent;

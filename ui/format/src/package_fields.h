@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 
 namespace ui::detail {
 

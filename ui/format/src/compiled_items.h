@@ -15,8 +15,8 @@
 
 #include "mapped_file.h"
 #include "package_reader.h"
-#include "ui/package_data.h"
-#include "ui/package_stamps.h"
+#include "ui/format/package_data.h"
+#include "ui/format/package_stamps.h"
 
 namespace ui::detail {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 // which writes it or reads it back. A field missing here is missing from both.
 #pragma once
 
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 
 namespace ui::detail {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "package_fields.h"
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 
 namespace ui::detail {
 
@@ -30,12 +30,12 @@ std::vector<std::string> itemsCreatedBy(const ItemData& item, const PackageData&
 // The headers of every item of the package (first pass), for references.
 class PackageIndex {
  public:
-  // `readHeader`, when given, is called on an item before the index hands it
-  // out, so that a package read item by item can read that item's header first.
+  // `handedOut`, when given, is called on each item the index hands out, so
+  // that the loader can note which headers each item was read with.
   PackageIndex(std::string packageName, std::string packageId, const std::vector<ItemData>& headers,
-               std::function<void(const ItemData&)> readHeader = {})
+               std::function<void(const ItemData&)> handedOut = {})
       : name_(std::move(packageName)), id_(std::move(packageId)), headers_(headers),
-        readHeader_(std::move(readHeader)) {}
+        handedOut_(std::move(handedOut)) {}
 
   const std::string& id() const { return id_; }
   const ItemData* byName(std::string_view name) const;
@@ -55,20 +55,23 @@ class PackageIndex {
 
  private:
   const ItemData* handOut(const ItemData* item) const {
-    if (item && readHeader_) readHeader_(*item);
+    if (item && handedOut_) handedOut_(*item);
     return item;
   }
 
   std::string name_;
   std::string id_;
   const std::vector<ItemData>& headers_;
-  std::function<void(const ItemData&)> readHeader_;
+  std::function<void(const ItemData&)> handedOut_;
 };
 
 // For each item of a package, in package order: the indexes of the other items
 // whose headers reading it used (ascending).
 using HeadersUsed = std::vector<std::vector<std::size_t>>;
-// As ui::loadPackage; `headersUsed`, when given, receives what each item used.
+// The whole package in `dir`, checked whole; throws LoadError naming the file (relative to `dir`).
+// `headersUsed`, when given, receives what each item used.
+PackageData readWholePackage(const std::filesystem::path& dir, HeadersUsed* headersUsed = nullptr);
+// As ui::loadPackage, with what each item used.
 std::optional<PackageData> loadPackage(const std::filesystem::path& dir, std::string* error,
                                        HeadersUsed* headersUsed);
 

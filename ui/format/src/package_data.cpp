@@ -1,5 +1,5 @@
 // Lookups in a loaded package model.
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 
 #include <algorithm>
 

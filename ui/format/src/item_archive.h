@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 
 namespace ui::detail {
 
