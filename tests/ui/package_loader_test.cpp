@@ -7,8 +7,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/engine.h"
 #include "engine/fatal_error.h"
@@ -492,7 +492,8 @@ TEST(BrokenPackage, FileProblemsAreReportedNotThrown) {
 // The valid package plus an item "Lone" that needs no other, written into <root>/ui/Pkg.
 void writePackageWithLoneItem(const testing_support::TempDir& root) {
   auto files = validPackage();
-  files["Lone.json"] = Json::parse(R"({"id": "lone01", "name": "Lone", "kind": "component", "exported": true, "size": [100, 100]})");
+  files["Lone.json"] = Json::parse(
+      R"({"id": "lone01", "name": "Lone", "kind": "component", "exported": true, "size": [100, 100]})");
   files["package.json"]["items"].push_back("Lone");
   writePackageInAssets(root, files);
 }

@@ -56,7 +56,8 @@ std::optional<std::string> loadIntoRegistry(const std::string& name) {
   const auto dir = std::filesystem::path(registry().assetsRoot) / "ui" / name;
   auto data = std::make_unique<PackageData>();
   std::filesystem::path stampsFile;
-  if (!registry().stampsDir.empty()) stampsFile = std::filesystem::path(registry().stampsDir) / (name + ".stamps");
+  if (!registry().stampsDir.empty())
+    stampsFile = std::filesystem::path(registry().stampsDir) / (name + ".stamps");
   std::string error;
   std::unique_ptr<PackageFolder> folder = PackageFolder::open(dir, stampsFile, *data, &error);
   if (!folder) return "UI package '" + name + "' could not be added: " + error;

@@ -42,7 +42,8 @@ std::unique_ptr<PackageFolder> PackageFolder::open(const std::filesystem::path& 
     ItemData& item = data.items[i];
     item.name = stamps.items[i];
     item.file = item.name + ".json";
-    if (auto stamp = stamps.files.find(item.file); stamp != stamps.files.end()) item.id = stamp->second.itemId;
+    if (auto stamp = stamps.files.find(item.file); stamp != stamps.files.end())
+      item.id = stamp->second.itemId;
   }
   folder->states_.assign(data.items.size(), State::Listed);
   folder->filesAsChecked_.assign(data.items.size(), std::nullopt);
@@ -77,7 +78,8 @@ void PackageFolder::readWhole() {
   const bool sameItems = whole.items.size() == data_.items.size() &&
                          std::equal(whole.items.begin(), whole.items.end(), data_.items.begin(),
                                     [](const ItemData& a, const ItemData& b) { return a.name == b.name; });
-  if (!sameItems) detail::fail(detail::Where("package.json"), "lists other items than when the package was added");
+  if (!sameItems)
+    detail::fail(detail::Where("package.json"), "lists other items than when the package was added");
   for (std::size_t i = 0; i < data_.items.size(); ++i) {
     if (states_[i] != State::Listed) continue;
     data_.items[i] = std::move(whole.items[i]);
@@ -126,7 +128,8 @@ void PackageFolder::completeAll() {
 }
 
 void PackageFolder::fatal() const {
-  throw engine::FatalError("UI package '" + data_.name + "' cannot be read: " + (dir_ / "").string() + failure_);
+  throw engine::FatalError("UI package '" + data_.name + "' cannot be read: " + (dir_ / "").string() +
+                           failure_);
 }
 
 }  // namespace ui

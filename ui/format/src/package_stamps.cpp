@@ -57,6 +57,16 @@ bool writeWhole(const std::filesystem::path& file, const std::string& bytes, std
   return !renamed;
 }
 
+// A path in a depfile: blanks, '#' and '$' escaped.
+std::string depfilePath(const std::filesystem::path& path) {
+  std::string escaped;
+  for (char c : path.string()) {
+    if (c == ' ' || c == '#') escaped += '\\';
+    escaped += c == '$' ? std::string("$$") : std::string(1, c);
+  }
+  return escaped;
+}
+
 }  // namespace
 
 PackageStamps PackageStamps::of(const std::filesystem::path& dir) {
@@ -174,6 +184,13 @@ bool writePackageStamps(const std::filesystem::path& dir, const std::filesystem:
   return writeWhole(detail::compiledItemsPath(file), detail::compileItems(*package, headersUsed, stamps),
                     error) &&
          writeWhole(file, stamps.text(), error);
+}
+
+bool writePackageDepfile(const std::filesystem::path& depfile, const std::filesystem::path& target,
+                         const std::filesystem::path& dir, std::string* error) {
+  std::string text = depfilePath(target) + ": " + depfilePath(dir);
+  for (const auto& [name, file] : PackageStamps::of(dir).files) text += " \\\n  " + depfilePath(dir / name);
+  return writeWhole(depfile, text + "\n", error);
 }
 
 }  // namespace ui

@@ -354,6 +354,10 @@ struct ItemData {
   friend bool operator==(const ItemData&, const ItemData&) = default;
 };
 
+// Whether tools/uigen generates a class for the item: it is exported (the loader
+// admits no exported image item).
+inline bool hasGeneratedClass(const ItemData& item) { return item.exported; }
+
 struct PackageData {
   std::string name;
   std::string id;

@@ -51,4 +51,10 @@ std::optional<PackageStamps> readPackageStamps(const std::filesystem::path& file
 // naming the broken file when the package does not load.
 bool writePackageStamps(const std::filesystem::path& dir, const std::filesystem::path& file, std::string* error);
 
+// Writes `depfile` (make syntax) saying that `target` depends on the folder `dir` and every JSON file
+// in it, so that the build runs the tool that wrote `target` again when one of them changes or a file
+// comes or goes; false with `error` when it cannot be written.
+bool writePackageDepfile(const std::filesystem::path& depfile, const std::filesystem::path& target,
+                         const std::filesystem::path& dir, std::string* error);
+
 }  // namespace ui

@@ -1,5 +1,5 @@
-// UIVelmoraBinder and DownLoadBinder: registration order, repeated runs, and creation
-// before the package is added or before the classes are registered.
+// The registration of UIVelmora's classes and DownLoadBinder: registration order, repeated
+// runs, and creation before the package is added or before the classes are registered.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "DownLoad/UI_DownLoadLayer.h"
 #include "DownLoad/UI_UIBackBlue.h"
 #include "DownLoad/UI_xianzhi.h"
-#include "UIVelmora/UIVelmoraBinder.h"
+#include "UIVelmora/UIVelmoraMemberTable.h"
 #include "UIVelmora/UI_UIAbout.h"
 #include "UIVelmora/UI_UIBackBlue.h"
 #include "UIVelmora/UI_UIMain.h"
@@ -16,18 +16,17 @@
 #include "UIVelmora/UI_kouzhao.h"
 #include "UIVelmora/UI_xianzhi.h"
 #include "engine/log.h"
-#include "ui_package_tables/member_table.h"
 #include "ui_package_test_support.h"
 
 namespace uipackagetest {
 namespace {
 
-class BinderTest : public UiPackageTest {};
+class RegistrationTest : public UiPackageTest {};
 
-TEST_F(BinderTest, RegistersEveryClassOnceInOrdinalOrderOfItsURL) {
-  UIVelmora::UIVelmoraBinder::BindAll();
+TEST_F(RegistrationTest, RegistersEveryClassOnceInOrdinalOrderOfItsURL) {
+  registerPackageClasses();
   const std::vector<std::string> order = ui::ObjectFactory::extensionOrder();
-  ASSERT_EQ(order.size(), ui_package_tables::UIVelmoraClasses().size());
+  ASSERT_EQ(order.size(), UIVelmora::memberTable().size());
   EXPECT_EQ(order.size(), 294u);
   EXPECT_EQ(order.front(), "ui://nttwkbgr100vyd1pc") << "UI_contentxiangjiejiejiekouzhao";
   EXPECT_EQ(order[1], "ui://nttwkbgr100vyd1pd") << "UI_levelxiangjiejiejiekouzhao";
@@ -44,7 +43,7 @@ TEST_F(BinderTest, RegistersEveryClassOnceInOrdinalOrderOfItsURL) {
   EXPECT_EQ(last->qualifiedClassName(), "UIVelmora.UI_dogidle_comp");
 }
 
-TEST_F(BinderTest, RunningTwiceOrAddingThePackageTwiceChangesNothing) {
+TEST_F(RegistrationTest, RunningTwiceOrAddingThePackageTwiceChangesNothing) {
   ui::Packages::removeAll();
   ui::Packages::setAssetsRoot(assetsDir());
   ASSERT_TRUE(ui::Packages::addPackage("UIVelmora"));
@@ -52,9 +51,9 @@ TEST_F(BinderTest, RunningTwiceOrAddingThePackageTwiceChangesNothing) {
   ASSERT_TRUE(ui::Packages::addPackage("UIVelmora"));
   EXPECT_EQ(ui::Packages::package("UIVelmora"), added);
 
-  UIVelmora::UIVelmoraBinder::BindAll();
+  registerPackageClasses();
   const std::vector<std::string> once = ui::ObjectFactory::extensionOrder();
-  UIVelmora::UIVelmoraBinder::BindAll();
+  registerPackageClasses();
   EXPECT_EQ(ui::ObjectFactory::extensionOrder(), once);
   EXPECT_EQ(ui::ObjectFactory::extensionCount(), once.size());
 
@@ -65,11 +64,11 @@ TEST_F(BinderTest, RunningTwiceOrAddingThePackageTwiceChangesNothing) {
   ui::Packages::setAssetsRoot("assets");
 }
 
-TEST_F(BinderTest, CreateInstanceBeforeThePackageIsAddedGivesNothingAndRaisesNothing) {
+TEST_F(RegistrationTest, CreateInstanceBeforeThePackageIsAddedGivesNothingAndRaisesNothing) {
   ui::Packages::removeAll();
-  UIVelmora::UIVelmoraBinder::BindAll();
+  registerPackageClasses();
   engine::LogRecorder log;
-  for (const ui_package_tables::ClassEntry& entry : ui_package_tables::UIVelmoraClasses()) {
+  for (const ui::ClassEntry& entry : UIVelmora::memberTable()) {
     SCOPED_TRACE(entry.item);
     std::shared_ptr<ui::Object> object;
     EXPECT_NO_THROW(object = entry.create());
@@ -78,8 +77,8 @@ TEST_F(BinderTest, CreateInstanceBeforeThePackageIsAddedGivesNothingAndRaisesNot
   EXPECT_EQ(UIVelmora::UI_UIMain::CreateInstance(), nullptr);
 }
 
-TEST_F(BinderTest, CreateInstanceBeforeBindAllRaisesTheInvalidCastError) {
-  for (const ui_package_tables::ClassEntry& entry : ui_package_tables::UIVelmoraClasses()) {
+TEST_F(RegistrationTest, CreateInstanceBeforeBindAllRaisesTheInvalidCastError) {
+  for (const ui::ClassEntry& entry : UIVelmora::memberTable()) {
     SCOPED_TRACE(entry.item);
     EXPECT_THROW(entry.create(), ui::InvalidCastError);
   }
@@ -89,8 +88,8 @@ TEST_F(BinderTest, CreateInstanceBeforeBindAllRaisesTheInvalidCastError) {
   EXPECT_EQ(plain->qualifiedClassName(), "ui.Component");
 }
 
-TEST_F(BinderTest, ReCreatingAnItemFromItsQualifiedClassNameGivesANewObjectOfTheClass) {
-  UIVelmora::UIVelmoraBinder::BindAll();
+TEST_F(RegistrationTest, ReCreatingAnItemFromItsQualifiedClassNameGivesANewObjectOfTheClass) {
+  registerPackageClasses();
   struct Case {
     std::string item;
     std::string qualified;
@@ -114,19 +113,21 @@ TEST_F(BinderTest, ReCreatingAnItemFromItsQualifiedClassNameGivesANewObjectOfThe
   }
   auto kouzhao = UIVelmora::UI_kouzhao::CreateInstance();
   ASSERT_TRUE(kouzhao);
-  auto copy = ui::checkedCast<UIVelmora::UI_kouzhao>(ui::Packages::createObject("UIVelmora", kouzhao->itemName()));
+  auto copy =
+      ui::checkedCast<UIVelmora::UI_kouzhao>(ui::Packages::createObject("UIVelmora", kouzhao->itemName()));
   EXPECT_TRUE(copy);
 }
 
-TEST_F(BinderTest, DownLoadRegistersItsFourClassesInItsOwnNamespace) {
+TEST_F(RegistrationTest, DownLoadRegistersItsFourClassesInItsOwnNamespace) {
   ui::Packages::addPackage(packageData("DownLoad"));
-  UIVelmora::UIVelmoraBinder::BindAll();
+  registerPackageClasses();
   const std::size_t before = ui::ObjectFactory::extensionCount();
   DownLoad::DownLoadBinder::BindAll();
   const std::vector<std::string> order = ui::ObjectFactory::extensionOrder();
   ASSERT_EQ(order.size(), before + 4);
   const std::vector<std::string> tail(order.end() - 4, order.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"ui://bbk0tsmbemdx0", "ui://bbk0tsmbemdx1", "ui://bbk0tsmbemdx4", "ui://bbk0tsmbemdx5"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"ui://bbk0tsmbemdx0", "ui://bbk0tsmbemdx1", "ui://bbk0tsmbemdx4",
+                                            "ui://bbk0tsmbemdx5"}));
 
   auto layer = DownLoad::UI_DownLoadLayer::CreateInstance();
   ASSERT_TRUE(layer);
@@ -140,7 +141,8 @@ TEST_F(BinderTest, DownLoadRegistersItsFourClassesInItsOwnNamespace) {
   ASSERT_TRUE(about);
   EXPECT_EQ(about->m_n44->qualifiedClassName(), "UIVelmora.UI_UIBackBlue");
   EXPECT_EQ(about->m_xianzhi->qualifiedClassName(), "UIVelmora.UI_xianzhi");
-  EXPECT_EQ(std::dynamic_pointer_cast<DownLoad::UI_xianzhi>(std::shared_ptr<ui::Object>(about->m_xianzhi)), nullptr);
+  EXPECT_EQ(std::dynamic_pointer_cast<DownLoad::UI_xianzhi>(std::shared_ptr<ui::Object>(about->m_xianzhi)),
+            nullptr);
 }
 
 }  // namespace
