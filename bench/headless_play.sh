@@ -107,7 +107,7 @@ peak() {
 # its walkthrough clears it, and left through the cleared dialog (the stamina
 # spent on entering comes back with the clear).
 visitsScript() {
-  local visits=$1 walkthrough="$work/scripts/zhaokouzhao_cleared.drive" i
+  local visits=$1 walkthrough="$work/scripts/level1_zhaokouzhao_cleared.drive" i
   [ -f "$walkthrough" ] || { echo "headless_play.sh: no walkthrough $(basename "$walkthrough")" >&2; exit 1; }
   sed -n '/^tap \*\*\/glistLevels\/\[0\]$/q;/^#/!p' "$walkthrough"
   for ((i = 0; i < visits; ++i)); do

@@ -16,6 +16,7 @@ void LevelScript::initLevel(const std::shared_ptr<ui::Component>& view,
   ui::Root& root = ui::Root::instance();
   view->setSize(root.width(), root.height());
   view->setX((root.width() - view->width()) * 0.5f);
+  content_ = content;
   m_LevelController = getComponent<LevelController>();
   if (!m_LevelController) return;
   m_LevelController->binglevel(view, block, hud, sceneChange, content,
@@ -49,6 +50,20 @@ void LevelScript::ending(int k) {
   } else {
     m_LevelController->GameOverCallback();
   }
+}
+
+void LevelScript::playEnding(const std::shared_ptr<ui::Transition>& transition, int k) {
+  m_LevelController->playTransIndexCallback(transition, true, guarded([this, k] { ending(k); }));
+}
+
+void LevelScript::playThenUnlock(const std::shared_ptr<ui::Transition>& transition) {
+  m_LevelController->playTransIndexCallback(transition, true,
+                                            guarded([this] { m_LevelController->unlockLevel(); }));
+}
+
+void LevelScript::showChild(const std::string& name, bool shown) {
+  auto room = content_.lock();
+  if (auto child = room ? room->getChild(name) : nullptr) child->setVisible(shown);
 }
 
 void LevelScript::pressArrowLater(bool left, double seconds) {

@@ -64,9 +64,6 @@ TEST_P(PlayLayout, EveryStepKeepsTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter1, PlayLayout, ::testing::ValuesIn(chapterOneWalkthroughs()),
-                         [](const auto& info) {
-                           return "level" + std::to_string(info.param.level) + "_" +
-                                  walkthroughName(info.param);
-                         });
+                         [](const auto& info) { return walkthroughName(info.param); });
 
 }  // namespace

@@ -58,6 +58,8 @@ class LevelFixture : public GameFixture {
   }
   UIVelmora::UI_UILevel& hud() { return *controller()->m_UI; }
   bool blocked() { return controller()->m_block->visible(); }
+  // The panel the room shows: 0 left, 1 middle, 2 right.
+  int panel() { return controller()->m_sceneChange->selectedIndex(); }
   template <class Content>
   std::shared_ptr<Content> content() {
     return std::dynamic_pointer_cast<Content>(controller()->m_Content);
@@ -106,4 +108,16 @@ class LevelFixture : public GameFixture {
       if (line.find_first_not_of(' ') != std::string::npos) run(line);
     }
   }
+};
+
+// A level whose room is of content class Room; with `Level` given, each test
+// starts in that level.
+template <class Room, int Level = 0>
+class RoomFixture : public LevelFixture {
+ protected:
+  void SetUp() override {
+    if (Level != 0) bootInto(Level);
+  }
+  // The room of the level standing; only while it stands.
+  Room& room() { return *content<Room>(); }
 };

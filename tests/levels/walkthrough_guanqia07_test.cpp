@@ -1,28 +1,17 @@
-// Level 7: every ending through real input from the main menu, and the
-// level's own rules: washing (and the pan that follows it), the washed
-// stages that take no second wash, the apples and the basin.
+// Level 7, played through real input from the main menu: washing (and the
+// pan that follows it), the washed stages that take no second wash, the
+// apples and the basin. Its endings: walkthrough_test.cpp.
 #include "UIVelmora/UI_contentguanqia07.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/guanqia07.h"
-#include "walkthrough.h"
 
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia07;
 using namespace walkthroughs::guanqia07;
 
-class Guanqia07Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(Guanqia07Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, Guanqia07Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Guanqia07 : public LevelFixture {
+class Guanqia07 : public RoomFixture<Room, kLevel> {
  protected:
-  void SetUp() override { bootInto(kLevel); }
-  std::shared_ptr<Room> room() { return content<Room>(); }
   // Taps the good apple and checks the ending it starts, then its record.
   void goodAppleEnds(const std::string& key, const std::shared_ptr<ui::Transition>& transition) {
     play("show **/Content/n120\ntap **/Content/n120");
@@ -35,7 +24,7 @@ class Guanqia07 : public LevelFixture {
 TEST_F(Guanqia07, WashingBlocksInputPansRightAfterOneSecondAndSetsTheStageAtItsEnd) {
   play("show **/Content/n128\ntap **/Content/n128\nwait 1\nshow **/Content/n93");
   run("drag **/BackPack/n128 **/Content/n93");
-  EXPECT_TRUE(room()->m_washhand->isPlaying());
+  EXPECT_TRUE(room().m_washhand->isPlaying());
   EXPECT_TRUE(blocked());
   wait(0.9);
   EXPECT_EQ(controller()->mSceneType, LevelController::onMiddle);
@@ -44,11 +33,11 @@ TEST_F(Guanqia07, WashingBlocksInputPansRightAfterOneSecondAndSetsTheStageAtItsE
   EXPECT_EQ(controller()->mSceneType, LevelController::onRight);
   EXPECT_EQ(controller()->mSceneChangeType, LevelController::MiddleToRight);
   wait(0.3);
-  EXPECT_FALSE(room()->m_washhand->isPlaying());
+  EXPECT_FALSE(room().m_washhand->isPlaying());
   EXPECT_FALSE(blocked());
   EXPECT_EQ(backpackNames(), "");  // the bottle was used up
-  EXPECT_TRUE(room()->m_n93->isShown());
-  goodAppleEnds("guanqia07_1", room()->m_gameWin);
+  EXPECT_TRUE(room().m_n93->isShown());
+  goodAppleEnds("guanqia07_1", room().m_gameWin);
 }
 
 TEST_F(Guanqia07, AfterSoapTheAlcoholFliesBackAndTheGoodAppleFails) {
@@ -56,17 +45,17 @@ TEST_F(Guanqia07, AfterSoapTheAlcoholFliesBackAndTheGoodAppleFails) {
   play("show **/Content/n128\ntap **/Content/n128\nwait 1\nshow **/Content/n93");
   run("drag **/BackPack/n128 **/Content/n93");
   EXPECT_TRUE(printed("log: arg1: n128 on arg2: n93"));
-  EXPECT_FALSE(room()->m_washhand->isPlaying());
+  EXPECT_FALSE(room().m_washhand->isPlaying());
   wait(1);
   EXPECT_EQ(backpackNames(), "n128");
   EXPECT_FALSE(blocked());
-  goodAppleEnds("guanqia07_-3", room()->m_gameOver3);
+  goodAppleEnds("guanqia07_-3", room().m_gameOver3);
 }
 
 TEST_F(Guanqia07, BadAppleFailsAlsoAfterWashingWithAlcohol) {
   play(kWashWithAlcohol);
   play("show **/Content/n119\ntap **/Content/n119");
-  EXPECT_TRUE(room()->m_gameOver2->isPlaying());
+  EXPECT_TRUE(room().m_gameOver2->isPlaying());
   wait(1.1);  // the arrow pressed one second later at the right edge changes nothing
   EXPECT_EQ(controller()->mSceneType, LevelController::onRight);
   wait(2.5);
@@ -80,12 +69,12 @@ TEST_F(Guanqia07, ItemsTheBoyDoesNotTakeFlyBack) {
   run("drag **/BackPack/n122 **/Content/n107");
   wait(1);
   EXPECT_EQ(backpackNames(), "n122");
-  EXPECT_FALSE(room()->m_washhand->isPlaying());
+  EXPECT_FALSE(room().m_washhand->isPlaying());
   EXPECT_FALSE(blocked());
 }
 
 TEST_F(Guanqia07, BasinOnlyTogglesItsTap) {
-  auto basin = room()->m_n107;
+  auto basin = room().m_n107;
   for (int expected : {1, 0}) {
     run("tap **/Content/n107");
     EXPECT_EQ(basin->m_c1->selectedIndex(), expected);
@@ -95,7 +84,7 @@ TEST_F(Guanqia07, BasinOnlyTogglesItsTap) {
   EXPECT_FALSE(blocked());
   EXPECT_FALSE(controller()->endingInProgress());
   // The stage is still the first: the good apple fails.
-  goodAppleEnds("guanqia07_-3", room()->m_gameOver3);
+  goodAppleEnds("guanqia07_-3", room().m_gameOver3);
 }
 
 }  // namespace

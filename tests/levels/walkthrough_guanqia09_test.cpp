@@ -1,29 +1,18 @@
-// Level 9: every ending through real input from the main menu, and the
-// level's own rules: the coil that decides the second virus's ending, the
-// first virus that can be sprayed again and again, and what flies back.
+// Level 9, played through real input from the main menu: the coil that
+// decides the second virus's ending, the first virus that can be sprayed
+// again and again, and what flies back. Its endings: walkthrough_test.cpp.
 #include "UIVelmora/UI_contentguanqia09.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/guanqia09.h"
-#include "walkthrough.h"
 
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia09;
 using namespace walkthroughs::guanqia09;
 
-class Guanqia09Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(Guanqia09Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, Guanqia09Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Guanqia09 : public LevelFixture {
+class Guanqia09 : public RoomFixture<Room, kLevel> {
  protected:
-  void SetUp() override { bootInto(kLevel); }
-  std::shared_ptr<Room> room() { return content<Room>(); }
-  int coil() { return room()->m_n108->m_c1->selectedIndex(); }
+  int coil() { return room().m_n108->m_c1->selectedIndex(); }
 };
 
 TEST_F(Guanqia09, TheCoilIsPutOutOnceAndStaysOut) {
@@ -41,21 +30,21 @@ TEST_F(Guanqia09, SprayingTheFirstVirusBlocksReturnsTheCanAndCanBeRepeated) {
   run("show **/Content/n125");
   run("drag **/BackPack/n124 **/Content/n125");
   EXPECT_TRUE(printed("log: arg1: n124 on arg2: n125"));
-  auto virus = room()->m_n125;
+  auto virus = room().m_n125;
   EXPECT_EQ(virus->m_c1->selectedIndex(), 1);
   EXPECT_TRUE(virus->m_penwu->isPlaying());
-  EXPECT_TRUE(room()->m_finishedbingdu01->isPlaying());
+  EXPECT_TRUE(room().m_finishedbingdu01->isPlaying());
   EXPECT_TRUE(blocked());
   wait(0.8);
   EXPECT_EQ(backpackNames(), "n124");  // back while the blocker is up
   EXPECT_TRUE(blocked());
   wait(0.4);
   EXPECT_FALSE(blocked());
-  EXPECT_EQ(room()->getChild("n128"), nullptr);
+  EXPECT_EQ(room().getChild("n128"), nullptr);
 
   // Again: the steps replay; the spray can copy is gone already.
   run("drag **/BackPack/n124 **/Content/n125");
-  EXPECT_TRUE(room()->m_finishedbingdu01->isPlaying());
+  EXPECT_TRUE(room().m_finishedbingdu01->isPlaying());
   EXPECT_TRUE(blocked());
   wait(1.3);
   EXPECT_FALSE(blocked());
@@ -66,8 +55,8 @@ TEST_F(Guanqia09, SprayingTheFirstVirusBlocksReturnsTheCanAndCanBeRepeated) {
 
 TEST_F(Guanqia09, TappingTheSecondVirusPansLeftHalfASecondLaterAndNotPastTheEdge) {
   run("tap **/Content/n133");
-  EXPECT_TRUE(room()->m_n133->m_selected->isPlaying());
-  EXPECT_TRUE(room()->m_gameOver3->isPlaying());
+  EXPECT_TRUE(room().m_n133->m_selected->isPlaying());
+  EXPECT_TRUE(room().m_gameOver3->isPlaying());
   EXPECT_TRUE(blocked());
   wait(0.45);
   EXPECT_EQ(controller()->mSceneType, LevelController::onMiddle);
@@ -88,16 +77,16 @@ TEST_F(Guanqia09, TheTimedPressOnTheLeftPanelChangesNothing) {
 // With the coil neither out nor burning the second virus is sprayed, nothing
 // ends and the spray can comes back; a later spray tests again.
 TEST_F(Guanqia09, SprayOnTheSecondVirusWithTheCoilOnPageOneNeitherClearsNorFails) {
-  room()->m_n108->m_c1->setSelectedIndex(1);
+  room().m_n108->m_c1->setSelectedIndex(1);
   play(kTakeTheCan);
   for (int spray = 1; spray <= 2; ++spray) {
     play(kSprayTheSecondVirus);
-    EXPECT_TRUE(room()->m_n133->m_penwu->isPlaying());
-    EXPECT_FALSE(room()->m_gameWin->isPlaying());
-    EXPECT_FALSE(room()->m_gameOver2->isPlaying());
+    EXPECT_TRUE(room().m_n133->m_penwu->isPlaying());
+    EXPECT_FALSE(room().m_gameWin->isPlaying());
+    EXPECT_FALSE(room().m_gameOver2->isPlaying());
     wait(1.2);
     EXPECT_EQ(backpackNames(), "n124");
-    EXPECT_EQ(room()->getChild("n129"), nullptr);
+    EXPECT_EQ(room().getChild("n129"), nullptr);
     EXPECT_FALSE(controller()->endingInProgress());
     EXPECT_FALSE(blocked());
   }

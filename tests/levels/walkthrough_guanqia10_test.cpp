@@ -1,37 +1,24 @@
-// Level 10: every ending through real input from the main menu, and the
-// level's own rules: the coil into its box, the box that becomes pickable,
-// the mother who takes the lighter only after the box, and what flies back.
+// Level 10, played through real input from the main menu: the coil into its
+// box, the box that becomes pickable, the mother who takes the lighter only
+// after the box, and what flies back. Its endings: walkthrough_test.cpp.
 #include "UIVelmora/UI_contentguanqia10.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/guanqia10.h"
-#include "walkthrough.h"
 
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia10;
 using namespace walkthroughs::guanqia10;
 
-class Guanqia10Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(Guanqia10Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, Guanqia10Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Guanqia10 : public LevelFixture {
- protected:
-  void SetUp() override { bootInto(kLevel); }
-  std::shared_ptr<Room> room() { return content<Room>(); }
-};
+class Guanqia10 : public RoomFixture<Room, kLevel> {};
 
 TEST_F(Guanqia10, TheCoilGoesIntoTheBoxWhichThenGoesIntoTheBackpack) {
-  auto box = room()->m_n133;
+  auto box = room().m_n133;
   play(kTakeTheCoil);
   run("show **/Content/n133");
   run("tap **/Content/n133");
   wait(1);
-  EXPECT_EQ(room()->getChild("n133"), box);  // not pickable yet
+  EXPECT_EQ(room().getChild("n133"), box);  // not pickable yet
   run("drag **/BackPack/n134 **/Content/n133");
   EXPECT_EQ(box->m_c1->selectedIndex(), 0);
   EXPECT_FALSE(blocked());
@@ -40,14 +27,14 @@ TEST_F(Guanqia10, TheCoilGoesIntoTheBoxWhichThenGoesIntoTheBackpack) {
   run("tap **/Content/n133");
   wait(1);
   EXPECT_EQ(backpackNames(), "n133");
-  EXPECT_EQ(room()->getChild("n133"), nullptr);
+  EXPECT_EQ(room().getChild("n133"), nullptr);
   EXPECT_FALSE(controller()->endingInProgress());
 }
 
 TEST_F(Guanqia10, TheBroomOnTheBoyPansRightTwiceAQuarterSecondApart) {
   play(kBroomOnTheBoy);
   EXPECT_EQ(controller()->mSceneType, LevelController::onLeft);
-  EXPECT_TRUE(room()->m_gameOver2->isPlaying());
+  EXPECT_TRUE(room().m_gameOver2->isPlaying());
   EXPECT_TRUE(blocked());
   wait(0.3);
   EXPECT_EQ(controller()->mSceneType, LevelController::onMiddle);
@@ -64,20 +51,20 @@ TEST_F(Guanqia10, TheLighterBeforeTheCoilSceneHasCompletedFliesBack) {
   play(kTakeTheBox + kTakeTheLighter);
   run("show **/Content/n122");
   run("drag **/BackPack/n133 **/Content/n122");
-  EXPECT_TRUE(room()->m_wenxiang->isPlaying());
+  EXPECT_TRUE(room().m_wenxiang->isPlaying());
   EXPECT_TRUE(blocked());
   wait(0.52);
   ASSERT_FALSE(blocked());
-  ASSERT_TRUE(room()->m_wenxiang->isPlaying());
+  ASSERT_TRUE(room().m_wenxiang->isPlaying());
   pressAndMove(centreOf("**/BackPack/n124"), {centreOf("**/Content/n122")});
   lift();
   EXPECT_TRUE(printed("log: arg1: n124 on arg2: n122"));
-  EXPECT_FALSE(room()->m_gameWin->isPlaying());
+  EXPECT_FALSE(room().m_gameWin->isPlaying());
   wait(1);
   EXPECT_EQ(backpackNames(), "n124");
   EXPECT_FALSE(controller()->endingInProgress());
   run("drag **/BackPack/n124 **/Content/n122");
-  EXPECT_TRUE(room()->m_gameWin->isPlaying());
+  EXPECT_TRUE(room().m_gameWin->isPlaying());
 }
 
 struct WrongDrop {

@@ -1,44 +1,31 @@
-// Level 13: every ending through real input from the main menu, and the
-// level's own rules: the bed's delayed ending after two pans, and the idol
-// picture and the poster that no target takes.
+// Level 13, played through real input from the main menu: the bed's delayed
+// ending after two pans, and the idol picture and the poster that no target
+// takes. Its endings: walkthrough_test.cpp.
 #include "UIVelmora/UI_contentguanqia13.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/guanqia13.h"
-#include "walkthrough.h"
 
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia13;
 using namespace walkthroughs::guanqia13;
 
-class Guanqia13Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(Guanqia13Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, Guanqia13Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Guanqia13 : public LevelFixture {
- protected:
-  void SetUp() override { bootInto(kLevel); }
-  std::shared_ptr<Room> room() { return content<Room>(); }
-};
+class Guanqia13 : public RoomFixture<Room, kLevel> {};
 
 TEST_F(Guanqia13, TheBedBlocksAtOnceAndFailsAfterTwoLeftPans) {
   run("show **/Content/n142");
   run("tap **/Content/n142");
   EXPECT_TRUE(blocked());
-  EXPECT_TRUE(room()->m_n142->m_open->isPlaying());
+  EXPECT_TRUE(room().m_n142->m_open->isPlaying());
   wait(0.97);  // opened at 0.45 s, first press 0.5 s later
   EXPECT_EQ(controller()->mSceneType, LevelController::onMiddle);
   wait(0.33);
   EXPECT_EQ(controller()->mSceneType, LevelController::onLeft);
-  EXPECT_FALSE(room()->m_gameOver2->isPlaying());
+  EXPECT_FALSE(room().m_gameOver2->isPlaying());
   EXPECT_FALSE(controller()->endingInProgress());
   EXPECT_TRUE(blocked());
   wait(0.75);
-  EXPECT_TRUE(room()->m_gameOver2->isPlaying());
+  EXPECT_TRUE(room().m_gameOver2->isPlaying());
   wait(2.7);
   EXPECT_NE(onRoot("UILose"), nullptr);
   EXPECT_TRUE(data().getAchievementsState("guanqia13_-2"));

@@ -1,27 +1,15 @@
-// Level guanqia14 (the clock, the plug and television, the dog and the door):
-// every ending through real input, and the clock's and the plug's steps.
+// Level guanqia14 (the clock, the plug and television, the dog and the door)
+// through real input: the clock's and the plug's steps. Its endings:
+// walkthrough_test.cpp.
 #include "UIVelmora/UI_contentguanqia14.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/guanqia14.h"
-#include "walkthrough.h"
 
 namespace {
 
 using namespace walkthroughs::guanqia14;
 
-class Guanqia14Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(Guanqia14Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, Guanqia14Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Guanqia14 : public LevelFixture {
- protected:
-  UIVelmora::UI_contentguanqia14& room() { return *content<UIVelmora::UI_contentguanqia14>(); }
-  int panel() { return controller()->m_sceneChange->selectedIndex(); }
-};
+class Guanqia14 : public RoomFixture<UIVelmora::UI_contentguanqia14> {};
 
 TEST_F(Guanqia14, TheSeventhClockTapWinsAndPansLeftAQuarterSecondLater) {
   bootInto(kLevel);

@@ -1,27 +1,15 @@
 // Level guanqia15 (the ear for the painter, the coin for the boy's call, the
-// mahjong players): every ending through real input, and the level's steps.
+// mahjong players) through real input: the level's steps. Its endings:
+// walkthrough_test.cpp.
 #include "UIVelmora/UI_contentguanqia15.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/guanqia15.h"
-#include "walkthrough.h"
 
 namespace {
 
 using namespace walkthroughs::guanqia15;
 
-class Guanqia15Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(Guanqia15Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, Guanqia15Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Guanqia15 : public LevelFixture {
- protected:
-  UIVelmora::UI_contentguanqia15& room() { return *content<UIVelmora::UI_contentguanqia15>(); }
-  int panel() { return controller()->m_sceneChange->selectedIndex(); }
-};
+class Guanqia15 : public RoomFixture<UIVelmora::UI_contentguanqia15> {};
 
 TEST_F(Guanqia15, ThePainterKeepsTheInputBlockedUntilHisCoinHasLanded) {
   bootInto(kLevel);

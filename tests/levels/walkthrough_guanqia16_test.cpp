@@ -1,27 +1,16 @@
 // Level guanqia16 (the blue pen for the crack, the wrench, the mop, the
-// mushroom, the bird and the door): every ending through real input, and the
-// side steps that change nothing.
+// mushroom, the bird and the door) through real input: the side steps that
+// change nothing. Its endings: walkthrough_test.cpp.
 #include "UIVelmora/UI_contentguanqia16.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/guanqia16.h"
-#include "walkthrough.h"
 
 namespace {
 
 using namespace walkthroughs::guanqia16;
 
-class Guanqia16Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(Guanqia16Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, Guanqia16Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Guanqia16 : public LevelFixture {
+class Guanqia16 : public RoomFixture<UIVelmora::UI_contentguanqia16> {
  protected:
-  UIVelmora::UI_contentguanqia16& room() { return *content<UIVelmora::UI_contentguanqia16>(); }
-  int panel() { return controller()->m_sceneChange->selectedIndex(); }
   // Takes the prop `name` into the backpack.
   void pickUp(const std::string& name) {
     run("show **/Content/" + name);

@@ -1,26 +1,16 @@
 // Level guanqia17 (the plug, the remote control and the television, the old
-// mobile phone knocked out with the stick, the rock, the dart): every ending
-// through real input, and the television's cycle.
+// mobile phone knocked out with the stick, the rock, the dart) through real
+// input: the television's cycle. Its endings: walkthrough_test.cpp.
 #include "UIVelmora/UI_contentguanqia17.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/guanqia17.h"
-#include "walkthrough.h"
 
 namespace {
 
 using namespace walkthroughs::guanqia17;
 
-class Guanqia17Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(Guanqia17Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, Guanqia17Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Guanqia17 : public LevelFixture {
+class Guanqia17 : public RoomFixture<UIVelmora::UI_contentguanqia17> {
  protected:
-  UIVelmora::UI_contentguanqia17& room() { return *content<UIVelmora::UI_contentguanqia17>(); }
   int television() { return room().m_n124->m_c1->selectedIndex(); }
   bool phoneShown() { return room().getChild("n117") && room().m_n117->visible(); }
   void tapPlug() { run("tap **/Content/n125"); }

@@ -1,44 +1,32 @@
-// Level guanqia19 (the drone): every ending through real input, and the steps
-// taken too early, out of order or with the wrong item.
+// Level guanqia19 (the drone) through real input: the steps taken too early,
+// out of order or with the wrong item. Its endings: walkthrough_test.cpp.
 #include "UIVelmora/UI_contentguanqia19.h"
 #include "UIVelmora/UI_guizi.h"
 #include "UIVelmora/UI_wurenjiyaokong.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/guanqia19.h"
-#include "walkthrough.h"
 
 namespace {
 
 using Room19 = UIVelmora::UI_contentguanqia19;
 using namespace walkthroughs::guanqia19;
 
-class Guanqia19Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(Guanqia19Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, Guanqia19Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Guanqia19 : public LevelFixture {
- protected:
-  std::shared_ptr<Room19> room() { return content<Room19>(); }
-};
+class Guanqia19 : public RoomFixture<Room19> {};
 
 TEST_F(Guanqia19, CabinetShowsAndHidesTheScissorsUntilTheyAreTaken) {
   bootInto(19);
-  EXPECT_FALSE(room()->m_njiandao->visible());
+  EXPECT_FALSE(room().m_njiandao->visible());
   play("tap **/Content/guizi\nwait 0.6");
-  EXPECT_TRUE(room()->m_njiandao->visible());
+  EXPECT_TRUE(room().m_njiandao->visible());
   play("tap **/Content/guizi\nwait 0.6");
-  EXPECT_FALSE(room()->m_njiandao->visible());
-  EXPECT_EQ(room()->m_guizi->m_c1->selectedIndex(), 0);
+  EXPECT_FALSE(room().m_njiandao->visible());
+  EXPECT_EQ(room().m_guizi->m_c1->selectedIndex(), 0);
   play("tap **/Content/guizi\nwait 0.6\ntap **/Content/njiandao\nwait 0.6");
   EXPECT_EQ(backpackNames(), "njiandao");
-  EXPECT_EQ(room()->getChild("njiandao"), nullptr);
+  EXPECT_EQ(room().getChild("njiandao"), nullptr);
   // Without the scissors in the room the cabinet still closes and opens.
   play("tap **/Content/guizi\nwait 0.6\ntap **/Content/guizi\nwait 0.6");
-  EXPECT_EQ(room()->m_guizi->m_c1->selectedIndex(), 1);
+  EXPECT_EQ(room().m_guizi->m_c1->selectedIndex(), 1);
   EXPECT_EQ(backpackNames(), "njiandao");
 }
 
@@ -47,9 +35,9 @@ TEST_F(Guanqia19, RemoteControlIsPickableOnlyOnceTheBatteryIsIn) {
   run("tap **/Content/n139");
   wait(0.6);
   EXPECT_EQ(backpackSize(), 0);
-  EXPECT_NE(room()->getChild("n139"), nullptr);
+  EXPECT_NE(room().getChild("n139"), nullptr);
   play(kPoweredRemote);
-  EXPECT_EQ(room()->m_n139->m_c1->selectedIndex(), 1);
+  EXPECT_EQ(room().m_n139->m_c1->selectedIndex(), 1);
   EXPECT_EQ(backpackNames(), "n139");
   EXPECT_FALSE(blocked());
   EXPECT_FALSE(controller()->endingInProgress());
@@ -59,13 +47,13 @@ TEST_F(Guanqia19, RemoteControlIsPickableOnlyOnceTheBatteryIsIn) {
 TEST_F(Guanqia19, PadFreesTheInputBeforeItHasLanded) {
   bootInto(19);
   play(kPadDropped);
-  EXPECT_TRUE(room()->m_HReady->isPlaying());
+  EXPECT_TRUE(room().m_HReady->isPlaying());
   EXPECT_TRUE(blocked());
   wait(0.6);
   EXPECT_FALSE(blocked());
-  EXPECT_TRUE(room()->m_HReady->isPlaying());
+  EXPECT_TRUE(room().m_HReady->isPlaying());
   wait(1.0);
-  EXPECT_FALSE(room()->m_HReady->isPlaying());
+  EXPECT_FALSE(room().m_HReady->isPlaying());
   EXPECT_EQ(backpackSize(), 0);
 }
 
@@ -81,8 +69,8 @@ TEST_F(Guanqia19, WrongItemsFlyBack) {
   EXPECT_TRUE(printed("log: arg1: n142 on arg2: n140"));
   EXPECT_TRUE(printed("log: arg1: n142 on arg2: n143"));
   EXPECT_EQ(backpackSize(), 2);
-  EXPECT_EQ(room()->m_n139->m_c1->selectedIndex(), 0);
-  EXPECT_FALSE(room()->m_n145->visible());
+  EXPECT_EQ(room().m_n139->m_c1->selectedIndex(), 0);
+  EXPECT_FALSE(room().m_n145->visible());
   EXPECT_FALSE(controller()->endingInProgress());
 }
 

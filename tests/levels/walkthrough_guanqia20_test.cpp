@@ -1,58 +1,47 @@
-// Level guanqia20 (the barber's shop): every ending through real input, the
-// steps out of order, and what comes after the last level of the first chapter.
+// Level guanqia20 (the barber's shop) through real input: the steps out of
+// order, and what comes after the last level of the first chapter. Its
+// endings: walkthrough_test.cpp.
 #include "UIVelmora/UI_contentguanqia20.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/guanqia20.h"
-#include "walkthrough.h"
 
 namespace {
 
 using Room20 = UIVelmora::UI_contentguanqia20;
 using namespace walkthroughs::guanqia20;
 
-class Guanqia20Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(Guanqia20Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, Guanqia20Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Guanqia20 : public LevelFixture {
- protected:
-  std::shared_ptr<Room20> room() { return content<Room20>(); }
-};
+class Guanqia20 : public RoomFixture<Room20> {};
 
 TEST_F(Guanqia20, StoolFreesTheInputBeforeTheStageChanges) {
   bootInto(20);
   play(kStoolDropped);
-  EXPECT_TRUE(room()->m_yiziReady->isPlaying());
+  EXPECT_TRUE(room().m_yiziReady->isPlaying());
   wait(0.6);
   EXPECT_FALSE(blocked());
-  EXPECT_TRUE(room()->m_yiziReady->isPlaying());
+  EXPECT_TRUE(room().m_yiziReady->isPlaying());
   wait(0.7);
-  EXPECT_FALSE(room()->m_yiziReady->isPlaying());
-  EXPECT_TRUE(room()->m_n154->visible());
+  EXPECT_FALSE(room().m_yiziReady->isPlaying());
+  EXPECT_TRUE(room().m_n154->visible());
   EXPECT_EQ(backpackNames(), "n155");
 }
 
 TEST_F(Guanqia20, GrandfatherTappedAgainReplaysHisStep) {
   bootInto(20);
   play(std::string(kStoolDropped) + "wait 1.3\ntap **/Content/n132");
-  EXPECT_TRUE(room()->m_yeyeReady->isPlaying());
+  EXPECT_TRUE(room().m_yeyeReady->isPlaying());
   EXPECT_TRUE(blocked());
   wait(1.8);
   EXPECT_FALSE(blocked());
-  EXPECT_FALSE(room()->m_n132->visible());
-  EXPECT_TRUE(room()->m_n134->visible());
+  EXPECT_FALSE(room().m_n132->visible());
+  EXPECT_TRUE(room().m_n134->visible());
   // He has left his place in the room; a click from code still reaches his handler.
-  room()->m_n132->dispatchEvent(ui::events::kClick);
-  EXPECT_TRUE(room()->m_yeyeReady->isPlaying());
+  room().m_n132->dispatchEvent(ui::events::kClick);
+  EXPECT_TRUE(room().m_yeyeReady->isPlaying());
   EXPECT_TRUE(blocked());
   wait(1.8);
   EXPECT_FALSE(blocked());
   EXPECT_FALSE(controller()->endingInProgress());
-  EXPECT_TRUE(room()->m_n134->visible());
+  EXPECT_TRUE(room().m_n134->visible());
 }
 
 // Items that no handler of their target lists fly back and change nothing.
@@ -69,8 +58,8 @@ TEST_F(Guanqia20, WrongItemsFlyBack) {
   EXPECT_EQ(backpackSize(), 2);
   EXPECT_FALSE(controller()->endingInProgress());
   EXPECT_FALSE(blocked());
-  EXPECT_FALSE(room()->m_yeyeReady->isPlaying());
-  EXPECT_FALSE(room()->m_n134->visible());
+  EXPECT_FALSE(room().m_yeyeReady->isPlaying());
+  EXPECT_FALSE(room().m_n134->visible());
 }
 
 // After the last level of the first chapter no level follows: the next button

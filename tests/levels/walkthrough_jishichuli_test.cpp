@@ -1,26 +1,16 @@
 // Level jishichuli (level 4: counted taps, the stool, the plastic bag and the
-// bin): every ending through real input, and the level's edge cases.
+// bin) through real input: the level's edge cases. Its endings:
+// walkthrough_test.cpp.
 #include "UIVelmora/UI_contentjishichuli.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/jishichuli.h"
-#include "walkthrough.h"
 
 namespace {
 
 using namespace walkthroughs::jishichuli;
 
-class JishichuliWalkthroughs : public WalkthroughFixture,
-                               public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(JishichuliWalkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, JishichuliWalkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Jishichuli : public LevelFixture {
+class Jishichuli : public RoomFixture<UIVelmora::UI_contentjishichuli> {
  protected:
-  UIVelmora::UI_contentjishichuli& room() { return *content<UIVelmora::UI_contentjishichuli>(); }
   int television() { return room().m_n124->m_c1->selectedIndex(); }
   bool inRoom(const std::string& name) { return room().getChild(name) != nullptr; }
   void tapPlug() {

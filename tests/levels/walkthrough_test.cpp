@@ -1,19 +1,25 @@
-// Every ending of levels zhaokouzhao and shafaxiadekouzhao, played through
-// real input from the main menu to the ending's dialog.
+// Every ending walkthrough of every level, played through real input from the
+// main menu to the ending's dialog; and level zhaokouzhao's masked boy.
 #include "walkthrough.h"
 
 #include "UIVelmora/UI_contentzhaokouzhao.h"
-#include "levels/walkthroughs/zhaokouzhao_shafaxiadekouzhao.h"
+#include "levels/walkthroughs/chapter1.h"
+#include "levels/walkthroughs/chapter2.h"
 
 namespace {
 
-using namespace walkthroughs::zhaokouzhao_shafaxiadekouzhao;
+std::vector<Walkthrough> everyWalkthrough() {
+  std::vector<Walkthrough> all = chapterOneWalkthroughs();
+  const std::vector<Walkthrough> chapterTwo = chapterTwoWalkthroughs();
+  all.insert(all.end(), chapterTwo.begin(), chapterTwo.end());
+  return all;
+}
 
 class Walkthroughs : public WalkthroughFixture, public ::testing::WithParamInterface<Walkthrough> {};
 
 TEST_P(Walkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) { reachTheEnding(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Endings, Walkthroughs, ::testing::ValuesIn(kWalkthroughs),
+INSTANTIATE_TEST_SUITE_P(Endings, Walkthroughs, ::testing::ValuesIn(everyWalkthrough()),
                          [](const auto& info) { return walkthroughName(info.param); });
 
 // After the mask the boy shows masked and stays the drop target underneath; the

@@ -1,28 +1,16 @@
 // Level xiangjiejiejiekouzhao (level 3: the mask, the broom, the money and the
-// sister): every ending through real input, and the level's edge cases.
+// sister) through real input: the level's edge cases. Its endings:
+// walkthrough_test.cpp.
 #include "UIVelmora/UI_contentxiangjiejiejiekouzhao.h"
+#include "level_fixture.h"
 #include "levels/walkthroughs/xiangjiejiejiekouzhao.h"
-#include "walkthrough.h"
 
 namespace {
 
 using namespace walkthroughs::xiangjiejiejiekouzhao;
 
-class XiangjiejiejiekouzhaoWalkthroughs : public WalkthroughFixture,
-                                          public ::testing::WithParamInterface<Walkthrough> {};
-
-TEST_P(XiangjiejiejiekouzhaoWalkthroughs, ReachTheEndingWithItsRecordDialogSoundAndAnalytics) {
-  reachTheEnding(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, XiangjiejiejiekouzhaoWalkthroughs, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return walkthroughName(info.param); });
-
-class Xiangjiejiejiekouzhao : public LevelFixture {
+class Xiangjiejiejiekouzhao : public RoomFixture<UIVelmora::UI_contentxiangjiejiejiekouzhao> {
  protected:
-  UIVelmora::UI_contentxiangjiejiejiekouzhao& room() {
-    return *content<UIVelmora::UI_contentxiangjiejiejiekouzhao>();
-  }
   bool maskShown() { return room().getChild("n90") && room().m_n90->visible(); }
   void tapCabinet() {
     run("show **/Content/guizi");

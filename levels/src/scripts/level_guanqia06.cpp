@@ -13,9 +13,8 @@ class level_guanqia06 : public LevelScriptOf<UIVelmora::UI_levelguanqia06> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n132);
     statefulClick(content.m_n131, &level_guanqia06::onClickedShuiChi);
     dropTarget(content.m_n130, &level_guanqia06::onDropOn_BingDu);
@@ -25,7 +24,6 @@ class level_guanqia06 : public LevelScriptOf<UIVelmora::UI_levelguanqia06> {
     plainClick(content.m_n86, &level_guanqia06::onClickedDoor);
   }
 
- private:
   void onClickedShuiChi(ui::EventContext&) {
     auto& basin = *content().m_n131;
     basin.m_c1->setSelectedIndex(basin.m_c1->selectedIndex() == 0 ? 1 : 0);
@@ -34,12 +32,10 @@ class level_guanqia06 : public LevelScriptOf<UIVelmora::UI_levelguanqia06> {
 
   void onClickedBingDu(ui::EventContext&) {
     content().m_n130->m_selected->play();
-    m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
+    playEnding(content().m_gameOver3, -3);
   }
 
-  void onClickedDoor(ui::EventContext&) {
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-  }
+  void onClickedDoor(ui::EventContext&) { playEnding(content().m_gameOver, -1); }
 
   void onDropOnJiujingpenghu(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
@@ -72,13 +68,13 @@ class level_guanqia06 : public LevelScriptOf<UIVelmora::UI_levelguanqia06> {
     virus->m_t0->stop();
     virus->m_c1->setSelectedIndex(1);
     if (mStoryState == P75) {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+      playEnding(content().m_gameWin, 1);
       std::weak_ptr<UIVelmora::UI_bingduComp> weakVirus = virus;
       virus->m_penwu->play(guarded([weakVirus] {
         if (auto sprayed = weakVirus.lock()) sprayed->RemoveUI();
       }));
     } else {
-      m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+      playEnding(content().m_gameOver2, -2);
       virus->m_penwu->play();
     }
   }

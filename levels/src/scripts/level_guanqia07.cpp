@@ -13,9 +13,8 @@ class level_guanqia07 : public LevelScriptOf<UIVelmora::UI_levelguanqia07> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n122);
     pickable(content.m_n128);
     statefulClick(content.m_n119, &level_guanqia07::onClickedAppleBad);
@@ -25,20 +24,19 @@ class level_guanqia07 : public LevelScriptOf<UIVelmora::UI_levelguanqia07> {
     plainClick(content.m_n86, &level_guanqia07::onClickedDoor);
   }
 
- private:
   static constexpr double kArrowDelay = 1.0;
 
   void onClickedAppleBad(ui::EventContext&) {
-    m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+    playEnding(content().m_gameOver2, -2);
     pressArrowLater(false, kArrowDelay);
   }
 
   void onClickedAppleGood(ui::EventContext&) {
     if (mStoryState == washhandjiujing) {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+      playEnding(content().m_gameWin, 1);
       return;
     }
-    m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
+    playEnding(content().m_gameOver3, -3);
     pressArrowLater(false, kArrowDelay);
   }
 
@@ -48,9 +46,7 @@ class level_guanqia07 : public LevelScriptOf<UIVelmora::UI_levelguanqia07> {
     basin.m_t0->play();
   }
 
-  void onClickedDoor(ui::EventContext&) {
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-  }
+  void onClickedDoor(ui::EventContext&) { playEnding(content().m_gameOver, -1); }
 
   void onDropOnBoy(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);

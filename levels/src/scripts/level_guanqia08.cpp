@@ -12,16 +12,14 @@ class level_guanqia08 : public LevelScriptOf<UIVelmora::UI_levelguanqia08> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     statefulClick(content.m_n107, &level_guanqia08::onClickedMaMa);
     statefulClick(content.m_n114, &level_guanqia08::onClickedClock);
     content.m_n114->m_c1->onChanged(listener(&level_guanqia08::ClockChanged));
     plainClick(content.m_n86, &level_guanqia08::onClickedDoor);
   }
 
- private:
   static constexpr int kLastHour = 10;
   static constexpr int kNightHour = 7;
 
@@ -39,7 +37,7 @@ class level_guanqia08 : public LevelScriptOf<UIVelmora::UI_levelguanqia08> {
     auto& mother = *content().m_n107->m_c1;
     if (clockPage() == kLastHour) {
       mother.setSelectedIndex(2);
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+      playEnding(content().m_gameWin, 1);
     } else if (mother.selectedIndex() == 0) {
       mother.setSelectedIndex(1);
     } else if (mother.selectedIndex() == 1) {
@@ -47,9 +45,7 @@ class level_guanqia08 : public LevelScriptOf<UIVelmora::UI_levelguanqia08> {
     }
   }
 
-  void onClickedDoor(ui::EventContext&) {
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-  }
+  void onClickedDoor(ui::EventContext&) { playEnding(content().m_gameOver, -1); }
 };
 
 }  // namespace

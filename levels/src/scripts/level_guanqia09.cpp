@@ -13,9 +13,8 @@ class level_guanqia09 : public LevelScriptOf<UIVelmora::UI_levelguanqia09> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n124);
     dropTarget(content.m_n125, &level_guanqia09::onDropOn_BingDu);
     statefulClick(content.m_n125, &level_guanqia09::onClickedBingDu);
@@ -28,7 +27,6 @@ class level_guanqia09 : public LevelScriptOf<UIVelmora::UI_levelguanqia09> {
     plainClick(content.m_n86, &level_guanqia09::onClickedDoor);
   }
 
- private:
   static constexpr int kCoilOut = 0;
   static constexpr int kCoilBurning = 2;
 
@@ -39,27 +37,19 @@ class level_guanqia09 : public LevelScriptOf<UIVelmora::UI_levelguanqia09> {
 
   void onClickedBingDu(ui::EventContext&) {
     content().m_n125->m_selected->play();
-    m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
+    playEnding(content().m_gameOver3, -3);
   }
 
   void onClickedBingDu2(ui::EventContext&) {
     content().m_n133->m_selected->play();
-    m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
+    playEnding(content().m_gameOver3, -3);
     pressArrowLater(true, 0.5);
   }
 
   // This room has no child "n90": the cabinet only opens and closes.
-  void onClickedGuizi(ui::EventContext&) {
-    std::weak_ptr<ui::Component> weakContent = m_UI_LevelCurrent->m_Content;
-    toggleCabinet(content().m_guizi, [weakContent](bool opened) {
-      auto room = weakContent.lock();
-      if (auto mask = room ? room->getChild("n90") : nullptr) mask->setVisible(opened);
-    });
-  }
+  void onClickedGuizi(ui::EventContext&) { toggleCabinetShowing(content().m_guizi, "n90"); }
 
-  void onClickedDoor(ui::EventContext&) {
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-  }
+  void onClickedDoor(ui::EventContext&) { playEnding(content().m_gameOver, -1); }
 
   void onDropOn_BingDu(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
@@ -72,9 +62,9 @@ class level_guanqia09 : public LevelScriptOf<UIVelmora::UI_levelguanqia09> {
     sprayBingDu2();
     const int coil = content().m_n108->m_c1->selectedIndex();
     if (coil == kCoilBurning) {
-      m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+      playEnding(content().m_gameOver2, -2);
     } else if (coil == kCoilOut) {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+      playEnding(content().m_gameWin, 1);
     }
   }
 

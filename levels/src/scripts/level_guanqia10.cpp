@@ -12,9 +12,8 @@ class level_guanqia10 : public LevelScriptOf<UIVelmora::UI_levelguanqia10> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n130);
     pickable(content.m_n134);
     pickable(content.m_n124);
@@ -24,10 +23,7 @@ class level_guanqia10 : public LevelScriptOf<UIVelmora::UI_levelguanqia10> {
     plainClick(content.m_n113, &level_guanqia10::onClickedDoor);
   }
 
- private:
-  void onClickedDoor(ui::EventContext&) {
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-  }
+  void onClickedDoor(ui::EventContext&) { playEnding(content().m_gameOver, -1); }
 
   // The lit coil into its box; the box with its coil can then be picked up.
   void onDropOn_WenXiangHeZi(std::string arg1, std::string arg2) {
@@ -42,12 +38,11 @@ class level_guanqia10 : public LevelScriptOf<UIVelmora::UI_levelguanqia10> {
   void onDropOn_MaMa(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n130") {
-      m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+      playEnding(content().m_gameOver2, -2);
     } else if (arg1 == "n124" && mStoryState == wenxiang) {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+      playEnding(content().m_gameWin, 1);
     } else if (arg1 == "n133") {
-      m_LevelController->playTransIndexCallback(content().m_wenxiang, false,
-                                                guarded([this] { mStoryState = wenxiang; }));
+      playThenSet(content().m_wenxiang, mStoryState, wenxiang);
     }
   }
 
@@ -57,7 +52,7 @@ class level_guanqia10 : public LevelScriptOf<UIVelmora::UI_levelguanqia10> {
     if (arg1 == "n130") {
       pressArrowLater(false, 0.25);
       pressArrowLater(false, 0.5);
-      m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+      playEnding(content().m_gameOver2, -2);
     }
   }
 };

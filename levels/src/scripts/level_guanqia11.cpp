@@ -14,9 +14,8 @@ class level_guanqia11 : public LevelScriptOf<UIVelmora::UI_levelguanqia11> {
   // The stool stands in the empty place; never set back.
   bool isXiaozhuoziReady = false;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     statefulClick(content.m_guizi, &level_guanqia11::onClickedGuizi);
     statefulClick(content.m_n112, &level_guanqia11::onClickedXiaoshuzhuo);
     pickable(content.m_n116);
@@ -28,7 +27,6 @@ class level_guanqia11 : public LevelScriptOf<UIVelmora::UI_levelguanqia11> {
     dropTarget(content.m_n109, &level_guanqia11::onDropOn_Laptop);
   }
 
- private:
   static constexpr int kPlugOff = 0;
   static constexpr int kPlugOn = 1;
 
@@ -36,13 +34,7 @@ class level_guanqia11 : public LevelScriptOf<UIVelmora::UI_levelguanqia11> {
 
   // The phone inside shows when the desk has opened and hides when it has
   // closed, while it is still in the room.
-  void onClickedXiaoshuzhuo(ui::EventContext&) {
-    std::weak_ptr<ui::Component> weakContent = m_UI_LevelCurrent->m_Content;
-    toggleCabinet(content().m_n112, [weakContent](bool opened) {
-      auto room = weakContent.lock();
-      if (auto phone = room ? room->getChild("n116") : nullptr) phone->setVisible(opened);
-    });
-  }
+  void onClickedXiaoshuzhuo(ui::EventContext&) { toggleCabinetShowing(content().m_n112, "n116"); }
 
   void onClickedChaTou(ui::EventContext&) {
     auto& plug = *content().m_n125->m_c1;
@@ -67,16 +59,11 @@ class level_guanqia11 : public LevelScriptOf<UIVelmora::UI_levelguanqia11> {
     pickable(content().m_ndesk);
   }
 
-  void onClickedDoor(ui::EventContext&) {
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-  }
+  void onClickedDoor(ui::EventContext&) { playEnding(content().m_gameOver, -1); }
 
   void onDropOn_EmptyUse(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "ndesk") {
-      m_LevelController->playTransIndexCallback(content().m_xiaozhuoziready, false,
-                                                guarded([this] { isXiaozhuoziReady = true; }));
-    }
+    if (arg1 == "ndesk") playThenSet(content().m_xiaozhuoziready, isXiaozhuoziReady, true);
   }
 
   // The charger is used up on the computer, which opens; the puzzle does not change.
@@ -93,7 +80,7 @@ class level_guanqia11 : public LevelScriptOf<UIVelmora::UI_levelguanqia11> {
     if (arg1 != "n116") return;
     const int plug = content().m_n125->m_c1->selectedIndex();
     if (plug == kPlugOff) {
-      m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
+      playEnding(content().m_gameOver3, -3);
     } else if (plug == kPlugOn) {
       const bool ready = isXiaozhuoziReady;
       m_LevelController->playTransIndexCallback(content().m_phone, true,
@@ -105,9 +92,9 @@ class level_guanqia11 : public LevelScriptOf<UIVelmora::UI_levelguanqia11> {
   // level clears, without it fails; the room pans left to the boy.
   void afterThePhone(bool stoolPlaced) {
     if (stoolPlaced) {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+      playEnding(content().m_gameWin, 1);
     } else {
-      m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+      playEnding(content().m_gameOver2, -2);
     }
     pressArrowLater(true, 0.1);
   }

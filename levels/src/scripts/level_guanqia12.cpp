@@ -13,9 +13,8 @@ class level_guanqia12 : public LevelScriptOf<UIVelmora::UI_levelguanqia12> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     content.m_n128->setVisible(false);
     pickable(content.m_n128);
     statefulClick(content.m_n113, &level_guanqia12::onClickedKeZhuo);
@@ -31,22 +30,16 @@ class level_guanqia12 : public LevelScriptOf<UIVelmora::UI_levelguanqia12> {
     content.m_n138->setVisible(false);
   }
 
- private:
-  // The book, looked up by name: absent once it has been picked up.
-  void showBook(bool visible) {
-    if (auto book = m_UI_LevelCurrent->m_Content->getChild("n128")) book->setVisible(visible);
-  }
-
   void onClickedKeZhuo(ui::EventContext&) {
     auto& desk = *content().m_n113;
     if (desk.m_c1->selectedIndex() == 0) {
       desk.m_c1->setSelectedIndex(1);
       desk.m_open->play();
-      showBook(true);
+      showChild("n128", true);
     } else if (desk.m_c1->selectedIndex() == 1) {
       desk.m_c1->setSelectedIndex(0);
       desk.m_close->play();
-      showBook(false);
+      showChild("n128", false);
     }
   }
 
@@ -67,7 +60,7 @@ class level_guanqia12 : public LevelScriptOf<UIVelmora::UI_levelguanqia12> {
   // (the bed and the basket both tapped) nothing more happens: one pan only.
   void failUnlessReading() {
     if (mStoryState == didikanshu || m_LevelController->endingInProgress()) return;
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+    playEnding(content().m_gameOver, -1);
     pressArrowLater(true, 0.5);
   }
 
@@ -84,18 +77,15 @@ class level_guanqia12 : public LevelScriptOf<UIVelmora::UI_levelguanqia12> {
 
   void onDropOn_yigui(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n129") {
-      m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
-    }
+    if (arg1 == "n129") playEnding(content().m_gameOver2, -2);
   }
 
   void onDropOn_Boy(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n128") {
-      m_LevelController->playTransIndexCallback(content().m_didikanshu, false,
-                                                guarded([this] { mStoryState = didikanshu; }));
+      playThenSet(content().m_didikanshu, mStoryState, didikanshu);
     } else if (arg1 == "n138") {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+      playEnding(content().m_gameWin, 1);
     }
   }
 };

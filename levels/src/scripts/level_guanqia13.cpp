@@ -13,9 +13,8 @@ class level_guanqia13 : public LevelScriptOf<UIVelmora::UI_levelguanqia13> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n154);
     pickable(content.m_n126);
     pickable(content.m_n121);
@@ -26,31 +25,25 @@ class level_guanqia13 : public LevelScriptOf<UIVelmora::UI_levelguanqia13> {
     statefulClick(content.m_n142, &level_guanqia13::onClickedChuang);
   }
 
- private:
   // Seconds from the bed's opening to the bat's ending.
   static constexpr double kBedEndingDelay = 1.5;
 
   void onDropOn_Boy(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n154") {
-      m_LevelController->playTransIndexCallback(content().m_readbook, false,
-                                                guarded([this] { mStoryState = readbook; }));
-    }
+    if (arg1 == "n154") playThenSet(content().m_readbook, mStoryState, readbook);
   }
 
   void onDropOn_LuoDiChuang(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 != "n126") return;
     if (mStoryState == readbook) {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+      playEnding(content().m_gameWin, 1);
     } else {
-      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+      playEnding(content().m_gameOver, -1);
     }
   }
 
-  void onClickedBoy(ui::EventContext&) {
-    m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
-  }
+  void onClickedBoy(ui::EventContext&) { playEnding(content().m_gameOver3, -3); }
 
   // Input stays blocked from the tap; once the bed has opened the room pans
   // left twice and the bat's ending follows.
@@ -63,9 +56,7 @@ class level_guanqia13 : public LevelScriptOf<UIVelmora::UI_levelguanqia13> {
     }));
   }
 
-  void batComes() {
-    m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
-  }
+  void batComes() { playEnding(content().m_gameOver2, -2); }
 };
 
 }  // namespace

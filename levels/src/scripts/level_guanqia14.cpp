@@ -14,9 +14,8 @@ class level_guanqia14 : public LevelScriptOf<UIVelmora::UI_levelguanqia14> {
   // Switch-ons of the plug; drives the television's page.
   int clickedTimes = 2;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     statefulClick(content.m_n119, &level_guanqia14::onClickedClock);
     content.m_n119->m_c1->onChanged(listener(&level_guanqia14::ClockChanged));
     statefulClick(content.m_guizi, &level_guanqia14::onClickedGuizi);
@@ -25,7 +24,6 @@ class level_guanqia14 : public LevelScriptOf<UIVelmora::UI_levelguanqia14> {
     statefulClick(content.m_n115, &level_guanqia14::onClickedDog);
   }
 
- private:
   static constexpr int kLastClockPage = 10;
   static constexpr int kWinningClockPage = 7;
 
@@ -37,23 +35,25 @@ class level_guanqia14 : public LevelScriptOf<UIVelmora::UI_levelguanqia14> {
 
   void ClockChanged(ui::EventContext&) {
     if (content().m_n119->m_c1->selectedIndex() != kWinningClockPage) return;
-    m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+    playEnding(content().m_gameWin, 1);
     pressArrowLater(true, 0.25);
     pressArrowLater(true, 0.5);
   }
 
   void onClickedGuizi(ui::EventContext&) { toggleCabinet(content().m_guizi); }
 
-  void onClickedChaTou(ui::EventContext&) { togglePlug(*content().m_n125->m_c1, *content().m_n124->m_c1, clickedTimes); }
+  void onClickedChaTou(ui::EventContext&) {
+    togglePlug(*content().m_n125->m_c1, *content().m_n124->m_c1, clickedTimes);
+  }
 
   void onClickedDoor(ui::EventContext&) {
     content().m_n86->m_selected->play();
-    m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+    playEnding(content().m_gameOver2, -2);
   }
 
   void onClickedDog(ui::EventContext&) {
     content().m_n115->m_selected->play();
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+    playEnding(content().m_gameOver, -1);
   }
 };
 

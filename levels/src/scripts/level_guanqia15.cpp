@@ -11,9 +11,8 @@ class level_guanqia15 : public LevelScriptOf<UIVelmora::UI_levelguanqia15> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n118);
     pickable(content.m_n109);
     dropTarget(content.m_n113, &level_guanqia15::onDropOn_Boy);
@@ -21,13 +20,9 @@ class level_guanqia15 : public LevelScriptOf<UIVelmora::UI_levelguanqia15> {
     dropTarget(content.m_n114, &level_guanqia15::onDropOn_FanGao);
   }
 
- private:
   void onDropOn_FanGao(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n118") {
-      m_LevelController->playTransIndexCallback(content().m_coinReady, true,
-                                                guarded([this] { m_LevelController->unlockLevel(); }));
-    }
+    if (arg1 == "n118") playThenUnlock(content().m_coinReady);
   }
 
   void onDropOn_Boy(std::string arg1, std::string arg2) {
@@ -40,14 +35,14 @@ class level_guanqia15 : public LevelScriptOf<UIVelmora::UI_levelguanqia15> {
   }
 
   void onBoyPhoned() {
-    m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+    playEnding(content().m_gameWin, 1);
     pressArrowLater(true, 0.25);
     pressArrowLater(true, 0.25);
   }
 
   void onClickedMaJiang(ui::EventContext&) {
     content().m_n122->m_selected->play();
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+    playEnding(content().m_gameOver, -1);
   }
 };
 

@@ -13,9 +13,8 @@ class level_guanqia16 : public LevelScriptOf<UIVelmora::UI_levelguanqia16> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n107);
     pickable(content.m_n112);
     pickable(content.m_n123);
@@ -30,16 +29,6 @@ class level_guanqia16 : public LevelScriptOf<UIVelmora::UI_levelguanqia16> {
     dropTarget(content.m_n110, &level_guanqia16::onDropOn_Moshui);
   }
 
- private:
-  // `transition`, locked, then the input is free again.
-  void playThenUnlock(const std::shared_ptr<ui::Transition>& transition) {
-    m_LevelController->playTransIndexCallback(transition, true,
-                                              guarded([this] { m_LevelController->unlockLevel(); }));
-  }
-  // `transition`, locked, then ending `k`.
-  void playThenEnd(const std::shared_ptr<ui::Transition>& transition, int k) {
-    m_LevelController->playTransIndexCallback(transition, true, guarded([this, k] { ending(k); }));
-  }
   // The bird flies off; the input is free 0.5 s after the start.
   void scareTheBird() { m_LevelController->playTransIndexCallback(content().m_saoniao, false, {}); }
 
@@ -47,7 +36,7 @@ class level_guanqia16 : public LevelScriptOf<UIVelmora::UI_levelguanqia16> {
 
   void onClickedDoor(ui::EventContext&) {
     content().m_n86->m_selected->play();
-    playThenEnd(content().m_gameOver2, -2);
+    playEnding(content().m_gameOver2, -2);
   }
 
   void onDropOn_Moshui(std::string arg1, std::string arg2) {
@@ -68,21 +57,21 @@ class level_guanqia16 : public LevelScriptOf<UIVelmora::UI_levelguanqia16> {
   void onDropOn_Liefeng(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n107") {
-      playThenEnd(content().m_gameOver, -1);
+      playEnding(content().m_gameOver, -1);
     } else if (arg1 == "n112") {
-      playThenEnd(content().m_gameWin, 1);
+      playEnding(content().m_gameWin, 1);
     }
   }
 
   void onDropOn_Boy(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n107") {
-      playThenEnd(content().m_gameOver, -1);
+      playEnding(content().m_gameOver, -1);
       pressArrowLater(false, 0.25);
     } else if (arg1 == "n114") {
       scareTheBird();
     } else if (arg1 == "n117") {
-      playThenEnd(content().m_gameOver3, -3);
+      playEnding(content().m_gameOver3, -3);
     }
   }
 };

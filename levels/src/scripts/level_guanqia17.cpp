@@ -15,10 +15,9 @@ class level_guanqia17 : public LevelScriptOf<UIVelmora::UI_levelguanqia17> {
   // Remote-control drops on the television since the last switch-on; drives its page.
   int clickedTimes = 2;
 
+ private:
   // The door gets no binding; the old mobile phone is carried but takes no drops.
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+  void bind(Content& content) override {
     statefulClick(content.m_guizi, &level_guanqia17::onClickedGuizi);
     pickable(content.m_n103);
     content.m_n103->setVisible(false);
@@ -34,14 +33,9 @@ class level_guanqia17 : public LevelScriptOf<UIVelmora::UI_levelguanqia17> {
     content.m_n124->m_c1->setSelectedIndex(0);
   }
 
- private:
   static constexpr int kTelevisionPages = 5;
   static constexpr int kPhonePage = 1;
 
-  // Shows or hides the room's child `name`; nothing when the room has none.
-  void showChild(const std::string& name, bool shown) {
-    if (auto child = m_UI_LevelCurrent->m_Content->getChild(name)) child->setVisible(shown);
-  }
   bool phoneInRoom() const {
     const auto& phone = content().m_n117;
     return !phone->isDisposed() && phone->parent() == m_UI_LevelCurrent->m_Content.get();
@@ -51,9 +45,7 @@ class level_guanqia17 : public LevelScriptOf<UIVelmora::UI_levelguanqia17> {
     if (phoneInRoom()) content().m_n117->RemoveUI();
   }
 
-  void onClickedGuizi(ui::EventContext&) {
-    toggleCabinet(content().m_guizi, [this](bool opened) { showChild("n103", opened); });
-  }
+  void onClickedGuizi(ui::EventContext&) { toggleCabinetShowing(content().m_guizi, "n103"); }
 
   void onClickedChaTou(ui::EventContext&) {
     const auto& plug = content().m_n125->m_c1;
@@ -84,9 +76,7 @@ class level_guanqia17 : public LevelScriptOf<UIVelmora::UI_levelguanqia17> {
 
   void onDropOn_Rock(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n121") {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
-    }
+    if (arg1 == "n121") playEnding(content().m_gameWin, 1);
   }
 
   void onDropOn_Boy(std::string arg1, std::string arg2) {
@@ -98,9 +88,7 @@ class level_guanqia17 : public LevelScriptOf<UIVelmora::UI_levelguanqia17> {
     }
   }
 
-  void onDartFlown() {
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-  }
+  void onDartFlown() { playEnding(content().m_gameOver, -1); }
 };
 
 }  // namespace

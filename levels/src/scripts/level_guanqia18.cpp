@@ -12,9 +12,8 @@ class level_guanqia18 : public LevelScriptOf<UIVelmora::UI_levelguanqia18> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n123);
     pickable(content.m_n108);
     pickable(content.m_n109);
@@ -25,23 +24,19 @@ class level_guanqia18 : public LevelScriptOf<UIVelmora::UI_levelguanqia18> {
     dropTarget(content.m_n114, &level_guanqia18::onDropOn_BingDu);
   }
 
- private:
   void onDropOn_Door(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n123") {
-      m_LevelController->playTransIndexCallback(content().m_waimaiReady, true,
-                                                guarded([this] { m_LevelController->unlockLevel(); }));
-    }
+    if (arg1 == "n123") playThenUnlock(content().m_waimaiReady);
   }
 
   void onDropOn_BingDu(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n109") {
       sprayVirus();
-      m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
+      playEnding(content().m_gameOver3, -3);
     } else if (arg1 == "n108") {
       sprayVirus();
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+      playEnding(content().m_gameWin, 1);
     }
   }
 
@@ -53,18 +48,16 @@ class level_guanqia18 : public LevelScriptOf<UIVelmora::UI_levelguanqia18> {
 
   void onClickedBingDu(ui::EventContext&) {
     content().m_n114->m_selected->play();
-    m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+    playEnding(content().m_gameOver2, -2);
   }
 
   void onClickedDoor(ui::EventContext&) {
     content().m_n86->m_selected->play();
-    m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+    playEnding(content().m_gameOver2, -2);
   }
 
   void onClickedChuang(ui::EventContext&) {
-    content().m_n118->m_open->play(guarded([this] {
-      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-    }));
+    content().m_n118->m_open->play(guarded([this] { playEnding(content().m_gameOver, -1); }));
   }
 };
 

@@ -18,9 +18,8 @@ class level_guanqia19 : public LevelScriptOf<UIVelmora::UI_levelguanqia19> {
   std::int32_t clickedItemsTimes = 0;
   std::int32_t clickedTimes = 2;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n141);
     pickable(content.m_n142);
     statefulClick(content.m_guizi, &level_guanqia19::onClickedGuizi);
@@ -35,21 +34,11 @@ class level_guanqia19 : public LevelScriptOf<UIVelmora::UI_levelguanqia19> {
     dropTarget(content.m_n140, &level_guanqia19::onDropOn_Boy);
   }
 
- private:
-  void onClickedGuizi(ui::EventContext&) {
-    std::weak_ptr<ui::Component> weakContent = m_UI_LevelCurrent->m_Content;
-    toggleCabinet(content().m_guizi, [weakContent](bool opened) {
-      auto room = weakContent.lock();
-      if (auto scissors = room ? room->getChild("njiandao") : nullptr) scissors->setVisible(opened);
-    });
-  }
+  void onClickedGuizi(ui::EventContext&) { toggleCabinetShowing(content().m_guizi, "njiandao"); }
 
   void onDropOn_YaoShiDaiZi(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "njiandao") {
-      m_LevelController->playTransIndexCallback(content().m_DianchiReady, true,
-                                                guarded([this] { m_LevelController->unlockLevel(); }));
-    }
+    if (arg1 == "njiandao") playThenUnlock(content().m_DianchiReady);
   }
 
   void onDropOn_YaoKongQi(std::string arg1, std::string arg2) {
@@ -64,10 +53,7 @@ class level_guanqia19 : public LevelScriptOf<UIVelmora::UI_levelguanqia19> {
 
   void onDropOn_EmptyUseComp(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n141") {
-      m_LevelController->playTransIndexCallback(content().m_HReady, false,
-                                                guarded([this] { isHReady = true; }));
-    }
+    if (arg1 == "n141") playThenSet(content().m_HReady, isHReady, true);
   }
 
   void onDropOn_Boy(std::string arg1, std::string arg2) {
@@ -75,24 +61,21 @@ class level_guanqia19 : public LevelScriptOf<UIVelmora::UI_levelguanqia19> {
     if (arg1 == "n139") {
       content().m_n140->m_control->play();
       if (isHReady) {
-        m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+        playEnding(content().m_gameWin, 1);
       } else {
-        m_LevelController->playTransIndexCallback(content().m_gameOver3, true,
-                                                  guarded([this] { ending(-3); }));
+        playEnding(content().m_gameOver3, -3);
       }
     }
   }
 
   void onDropOn_Door(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n142") {
-      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-    }
+    if (arg1 == "n142") playEnding(content().m_gameOver, -1);
   }
 
   void onClickedDoor(ui::EventContext&) {
     content().m_n114->m_selected->play();
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+    playEnding(content().m_gameOver, -1);
   }
 };
 

@@ -13,9 +13,8 @@ class level_guanqia20 : public LevelScriptOf<UIVelmora::UI_levelguanqia20> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n138);
     pickable(content.m_n144);
     dropTarget(content.m_n134, &level_guanqia20::onDropOn_YeYe2);
@@ -27,47 +26,39 @@ class level_guanqia20 : public LevelScriptOf<UIVelmora::UI_levelguanqia20> {
     dropTarget(content.m_n153, &level_guanqia20::onDropOn_EmptyUseComp);
   }
 
- private:
   void onDropOn_EmptyUseComp(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n152") {
-      m_LevelController->playTransIndexCallback(content().m_yiziReady, false,
-                                                guarded([this] { mStoryState = dengziReady; }));
-    }
+    if (arg1 == "n152") playThenSet(content().m_yiziReady, mStoryState, dengziReady);
   }
 
   void onClickedDaYe(ui::EventContext&) {
     if (mStoryState == dengziReady) {
-      m_LevelController->playTransIndexCallback(content().m_yeyeReady, true,
-                                                guarded([this] { m_LevelController->unlockLevel(); }));
+      playThenUnlock(content().m_yeyeReady);
     } else {
-      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
+      playEnding(content().m_gameOver, -1);
     }
   }
 
   void onDropOn_YeYe2(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n155") {
-      m_LevelController->playTransIndexCallback(content().m_moneyReady, true,
-                                                guarded([this] { m_LevelController->unlockLevel(); }));
+      playThenUnlock(content().m_moneyReady);
     } else if (arg1 == "n144") {
-      m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
+      playEnding(content().m_gameOver3, -3);
     }
   }
 
   void onDropOn_YeYe(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n144") {
-      m_LevelController->playTransIndexCallback(content().m_gameOver3, true, guarded([this] { ending(-3); }));
-    }
+    if (arg1 == "n144") playEnding(content().m_gameOver3, -3);
   }
 
   void onDropOn_Boy(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n144") {
-      m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+      playEnding(content().m_gameOver2, -2);
     } else if (arg1 == "n138") {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+      playEnding(content().m_gameWin, 1);
     }
   }
 };

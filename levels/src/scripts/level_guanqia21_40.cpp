@@ -29,26 +29,28 @@ namespace {
 // The script of one placeholder level; `View` is the level's view class
 // (UI_levelguanqia21 ... UI_levelguanqia40), its content bound the same way in all twenty.
 template <class View>
-class level_guanqia : public LevelScript {
+class level_guanqia : public LevelScriptOf<View> {
+  using Base = LevelScriptOf<View>;
+  using Base::content;
+  using Base::m_OnClickedCanPickedUp;
+  using Base::plainClick;
+  using Base::statefulClick;
+  using Base::toggleCabinetShowing;
+  using Base::togglePlug;
+  using Base::useDoor;
+  using typename Base::Content;
+
  public:
-  using Content = typename decltype(View::m_Content)::element_type;
   enum StoryState : std::int32_t { init = 0, jiejiesit = 1, suliaodai = 2 };
 
-  std::shared_ptr<View> m_UI_LevelCurrent;
   StoryState mStoryState = init;
   // Taps on the bottles; no code reads it.
   int clickedItemsTimes = 0;
   // Switch-ons of the plug; the television shows page clickedTimes mod 4 + 1.
   int clickedTimes = 2;
 
-  void awake() override {
-    createView(m_UI_LevelCurrent);
-    mStoryState = init;
-  }
-
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    Content& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     content.m_n124->m_c1->setSelectedIndex(2);
     statefulClick(content.m_guizi, &level_guanqia::onClickedGuizi);
     statefulClick(content.m_n125, &level_guanqia::onClickedChaTou);
@@ -58,9 +60,6 @@ class level_guanqia : public LevelScript {
     plainClick(content.m_n86, &level_guanqia::onClickedDoor);
   }
 
- private:
-  Content& content() const { return *m_UI_LevelCurrent->m_Content; }
-
   void countBottleTap(ui::EventContext&) { ++clickedItemsTimes; }
 
   void onClickedBottle(ui::EventContext& event) {
@@ -69,24 +68,13 @@ class level_guanqia : public LevelScript {
   }
 
   // Open: the mask "n90" shows once opened and hides once closed (the mask is not pickable here).
-  void onClickedGuizi(ui::EventContext&) {
-    std::weak_ptr<ui::Component> weakContent = m_UI_LevelCurrent->m_Content;
-    toggleCabinet(content().m_guizi, [weakContent](bool opened) {
-      auto room = weakContent.lock();
-      if (auto mask = room ? room->getChild("n90") : nullptr) mask->setVisible(opened);
-    });
+  void onClickedGuizi(ui::EventContext&) { toggleCabinetShowing(content().m_guizi, "n90"); }
+
+  void onClickedChaTou(ui::EventContext&) {
+    togglePlug(*content().m_n125->m_c1, *content().m_n124->m_c1, clickedTimes);
   }
 
-  void onClickedChaTou(ui::EventContext&) { togglePlug(*content().m_n125->m_c1, *content().m_n124->m_c1, clickedTimes); }
-
-  void onClickedDoor(ui::EventContext&) {
-    content().m_n86->m_selected->play();
-    if (mStoryState == suliaodai) {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
-    } else {
-      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-    }
-  }
+  void onClickedDoor(ui::EventContext&) { useDoor(content().m_n86, mStoryState == suliaodai); }
 };
 
 template <class View>

@@ -17,9 +17,8 @@ class level_jishichuli : public LevelScriptOf<UIVelmora::UI_leveljishichuli> {
   // Switch-ons of the plug; the television shows page clickedTimes mod 4 + 1.
   int clickedTimes = 2;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     content.m_n124->m_c1->setSelectedIndex(2);
     statefulClick(content.m_guizi, &level_jishichuli::onClickedGuizi);
     statefulClick(content.m_n125, &level_jishichuli::onClickedChaTou);
@@ -30,7 +29,6 @@ class level_jishichuli : public LevelScriptOf<UIVelmora::UI_leveljishichuli> {
     plainClick(content.m_n123, &level_jishichuli::onClickedDoor);
   }
 
- private:
   // Before tap 1 the stool becomes pickable, before tap 2 the sister sits down; later taps do nothing.
   void clickedItme(ui::EventContext&) {
     const int before = clickedItemsTimes++;
@@ -46,25 +44,14 @@ class level_jishichuli : public LevelScriptOf<UIVelmora::UI_leveljishichuli> {
     m_OnClickedCanPickedUp(event);
   }
 
-  void onClickedChaTou(ui::EventContext&) { togglePlug(*content().m_n125->m_c1, *content().m_n124->m_c1, clickedTimes); }
+  void onClickedChaTou(ui::EventContext&) {
+    togglePlug(*content().m_n125->m_c1, *content().m_n124->m_c1, clickedTimes);
+  }
 
   // The content has no child "n90": the cabinet only opens and closes.
-  void onClickedGuizi(ui::EventContext&) {
-    std::weak_ptr<ui::Component> weakContent = m_UI_LevelCurrent->m_Content;
-    toggleCabinet(content().m_guizi, [weakContent](bool opened) {
-      auto room = weakContent.lock();
-      if (auto mask = room ? room->getChild("n90") : nullptr) mask->setVisible(opened);
-    });
-  }
+  void onClickedGuizi(ui::EventContext&) { toggleCabinetShowing(content().m_guizi, "n90"); }
 
-  void onClickedDoor(ui::EventContext&) {
-    content().m_n123->m_selected->play();
-    if (mStoryState == suliaodai) {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
-    } else {
-      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-    }
-  }
+  void onClickedDoor(ui::EventContext&) { useDoor(content().m_n123, mStoryState == suliaodai); }
 
   // The stool placed: once it stands, the bag can be taken and the bin takes it.
   void onDropOn_EmptyUse(std::string arg1, std::string arg2) {

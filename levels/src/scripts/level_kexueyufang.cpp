@@ -19,9 +19,8 @@ class level_kexueyufang : public LevelScriptOf<UIVelmora::UI_levelkexueyufang> {
   // The remote's counter; the television shows page clickedTimes mod 5.
   int clickedTimes = 2;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     content.m_n108->setVisible(false);
     content.m_n124->m_c1->setSelectedIndex(0);
     dropTarget(content.m_n124, &level_kexueyufang::onDropOnTV);
@@ -44,16 +43,10 @@ class level_kexueyufang : public LevelScriptOf<UIVelmora::UI_levelkexueyufang> {
     plainClick(content.m_n86, &level_kexueyufang::onClickedDoor);
   }
 
- private:
-  // Shows or hides the content's child `name`; nothing once it has been picked up.
-  void setChildVisible(const std::string& name, bool visible) {
-    if (auto child = content().getChild(name)) child->setVisible(visible);
-  }
-
   void onClickedGuizi(ui::EventContext&) {
     toggleCabinet(content().m_guizi, [this](bool opened) {
-      setChildVisible("n90", opened);
-      setChildVisible("n109", !opened);
+      showChild("n90", opened);
+      showChild("n109", !opened);
     });
   }
 
@@ -68,9 +61,7 @@ class level_kexueyufang : public LevelScriptOf<UIVelmora::UI_levelkexueyufang> {
     }
   }
 
-  void onClickedBingDu(ui::EventContext&) {
-    m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-  }
+  void onClickedBingDu(ui::EventContext&) { playEnding(content().m_gameOver, -1); }
 
   void onClickedDoor(ui::EventContext&) {
     auto& door = *content().m_n86;
@@ -102,7 +93,7 @@ class level_kexueyufang : public LevelScriptOf<UIVelmora::UI_levelkexueyufang> {
     ++clickedTimes;
     const int page = clickedTimes % 5;
     content().m_n124->m_c1->setSelectedIndex(page);
-    setChildVisible("n108", page == 1);
+    showChild("n108", page == 1);
   }
 
   void onDropOn_BingDu(std::string arg1, std::string arg2) {
@@ -136,7 +127,7 @@ class level_kexueyufang : public LevelScriptOf<UIVelmora::UI_levelkexueyufang> {
   void WinOrNot() {
     if (sisiterHeart != 3 || content().m_bingdufinished->selectedIndex() != 2) return;
     if (m_LevelController->endingInProgress()) return;
-    m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+    playEnding(content().m_gameWin, 1);
   }
 };
 

@@ -11,30 +11,24 @@ class level_shafaxiadekouzhao : public LevelScriptOf<UIVelmora::UI_levelshafaxia
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     pickable(content.m_n90);
     statefulClick(content.m_guizi, &level_shafaxiadekouzhao::onClickedGuizi);
     dropTarget(content.m_n102, &level_shafaxiadekouzhao::onDropOn_JieJie);
     dropTarget(content.m_n101, &level_shafaxiadekouzhao::onDropOn_Lajitong);
   }
 
- private:
   void onClickedGuizi(ui::EventContext&) { toggleCabinet(content().m_guizi); }
 
   void onDropOn_Lajitong(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n90") {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
-    }
+    if (arg1 == "n90") playEnding(content().m_gameWin, 1);
   }
 
   void onDropOn_JieJie(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n90") {
-      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-    }
+    if (arg1 == "n90") playEnding(content().m_gameOver, -1);
   }
 };
 

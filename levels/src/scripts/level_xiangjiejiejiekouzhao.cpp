@@ -18,9 +18,8 @@ class level_xiangjiejiejiekouzhao : public LevelScriptOf<UIVelmora::UI_levelxian
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     content.m_n90->setVisible(false);
     pickable(content.m_n90);
     pickable(content.m_n120);
@@ -34,19 +33,12 @@ class level_xiangjiejiejiekouzhao : public LevelScriptOf<UIVelmora::UI_levelxian
     dropTarget(content.m_n106, &level_xiangjiejiejiekouzhao::onDropOn_Zhangdongxi);
   }
 
- private:
   // The mask "n90" shows once the cabinet has opened and hides once it has closed, until picked up.
-  void onClickedGuizi(ui::EventContext&) {
-    std::weak_ptr<ui::Component> weakContent = m_UI_LevelCurrent->m_Content;
-    toggleCabinet(content().m_guizi, [weakContent](bool opened) {
-      auto room = weakContent.lock();
-      if (auto mask = room ? room->getChild("n90") : nullptr) mask->setVisible(opened);
-    });
-  }
+  void onClickedGuizi(ui::EventContext&) { toggleCabinetShowing(content().m_guizi, "n90"); }
 
   void onClickedJieJie(ui::EventContext&) {
     content().m_n102->m_selected->play();
-    m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+    playEnding(content().m_gameOver2, -2);
   }
 
   // The broom sweeps the dog food away; the money found under it goes into the
@@ -65,23 +57,18 @@ class level_xiangjiejiejiekouzhao : public LevelScriptOf<UIVelmora::UI_levelxian
 
   void onDropOn_Lajitong(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
-    if (arg1 == "n90") {
-      m_LevelController->playTransIndexCallback(content().m_kouzhaodiulajitong, false,
-                                                guarded([this] { mStoryState = kouzhaodiulajitong; }));
-    }
+    if (arg1 == "n90") playThenSet(content().m_kouzhaodiulajitong, mStoryState, kouzhaodiulajitong);
   }
 
   void onDropOn_JieJie(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
     if (arg1 == "n90") {
-      m_LevelController->playTransIndexCallback(content().m_jiejiedaikouzhao, false,
-                                                guarded([this] { mStoryState = jiejiedaikouzhao; }));
+      playThenSet(content().m_jiejiedaikouzhao, mStoryState, jiejiedaikouzhao);
     } else if (arg1 == "n120") {
       if (mStoryState == jiejiedaikouzhao) {
-        m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
+        playEnding(content().m_gameWin, 1);
       } else {
-        m_LevelController->playTransIndexCallback(content().m_gameOver, true,
-                                                  guarded([this] { ending(-1); }));
+        playEnding(content().m_gameOver, -1);
       }
     }
   }

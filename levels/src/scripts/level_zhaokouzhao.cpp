@@ -11,9 +11,8 @@ class level_zhaokouzhao : public LevelScriptOf<UIVelmora::UI_levelzhaokouzhao> {
 
   StoryState mStoryState = init;
 
-  void start() override {
-    if (!m_UI_LevelCurrent) return;
-    auto& content = *m_UI_LevelCurrent->m_Content;
+ private:
+  void bind(Content& content) override {
     plainClick(content.m_n90, &level_zhaokouzhao::onClickedKouZhao);
     content.m_jiaodai->setVisible(false);
     pickable(content.m_jiaodai);
@@ -23,7 +22,6 @@ class level_zhaokouzhao : public LevelScriptOf<UIVelmora::UI_levelzhaokouzhao> {
     content.m_t4->play();
   }
 
- private:
   void onSceneChanged() override {
     if (m_LevelController->mSceneChangeType == LevelController::MiddleToLeft) content().m_t5->play();
   }
@@ -33,22 +31,9 @@ class level_zhaokouzhao : public LevelScriptOf<UIVelmora::UI_levelzhaokouzhao> {
     m_OnClickedCanPickedUp(event);
   }
 
-  void onClickedGuizi(ui::EventContext&) {
-    std::weak_ptr<ui::Component> weakContent = m_UI_LevelCurrent->m_Content;
-    toggleCabinet(content().m_guizi, [weakContent](bool opened) {
-      auto room = weakContent.lock();
-      if (auto tape = room ? room->getChild("jiaodai") : nullptr) tape->setVisible(opened);
-    });
-  }
+  void onClickedGuizi(ui::EventContext&) { toggleCabinetShowing(content().m_guizi, "jiaodai"); }
 
-  void onClickedDoor(ui::EventContext&) {
-    content().m_n86->m_selected->play();
-    if (mStoryState == boyStandWithKouZhao) {
-      m_LevelController->playTransIndexCallback(content().m_gameWin, true, guarded([this] { ending(1); }));
-    } else {
-      m_LevelController->playTransIndexCallback(content().m_gameOver, true, guarded([this] { ending(-1); }));
-    }
-  }
+  void onClickedDoor(ui::EventContext&) { useDoor(content().m_n86, mStoryState == boyStandWithKouZhao); }
 
   void onDropOn_Boy(std::string arg1, std::string arg2) {
     logDrop(arg1, arg2);
@@ -57,7 +42,7 @@ class level_zhaokouzhao : public LevelScriptOf<UIVelmora::UI_levelzhaokouzhao> {
       mStoryState = boyStandWithKouZhao;
       content().m_t7->play();
     } else if (arg1 == "jiaodai") {
-      m_LevelController->playTransIndexCallback(content().m_gameOver2, true, guarded([this] { ending(-2); }));
+      playEnding(content().m_gameOver2, -2);
     }
   }
 };

@@ -16,9 +16,10 @@ struct Walkthrough {
 
 inline void PrintTo(const Walkthrough& w, std::ostream* os) { *os << w.name; }
 
-// The test name of a row: its name with every other character than letters and digits as "_".
+// The test name of a row, unique among all levels' rows: "level<N>_" and its
+// name with every other character than letters and digits as "_".
 inline std::string walkthroughName(const Walkthrough& w) {
   std::string name = w.name;
   for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
+  return "level" + std::to_string(w.level) + "_" + name;
 }
