@@ -1,11 +1,9 @@
 // What a package folder's files were when the whole package was last checked
 // (at build time): each JSON file's size and modification time, the id of the
 // item each holds, and the folder's own time, which changes whenever a file in
-// it is added, removed or renamed. A folder with the same time and
-// package.json is read item by item when needed, each item from the items
-// compiled beside the stamps while its file and the files of the items whose
-// headers it was compiled with are as stamped (one stat each, when first
-// needed); any other folder is read and checked whole when added.
+// it is added, removed or renamed. ui::PackageFolder reads a folder with the
+// same time and package.json item by item from the items compiled beside the
+// stamps, while each item's files are as stamped, and any other folder whole.
 #pragma once
 
 #include <cstdint>
