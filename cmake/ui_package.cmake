@@ -42,6 +42,7 @@ function(velmora_ui_package)
   set(binder_source ${binder_dir}/src/binder.cpp)
   # Empty in a new build tree, until the first build writes it.
   set(header_list ${out_dir}/generated_files.cmake)
+  file(MAKE_DIRECTORY ${out_dir})
   file(TOUCH ${header_list})
   set(uigen_headers)
   include(${header_list})
