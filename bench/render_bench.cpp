@@ -25,7 +25,7 @@
 #include "desktop/tree_renderer.h"
 #include "desktop/viewport.h"
 #include "engine/engine.h"
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 #include "ui/ui.h"
 
 namespace {

@@ -1,93 +1,110 @@
-# velmora_ui_package(TARGET <lib> PACKAGE_DIR <dir> [MEMBERS_DIR <dir>] [NAMESPACE <name>]
-#                    [CHUNKS <n>] [SOURCES <hand-written .cpp>...])
-# Generates the classes and the binder of a UI package with uigen at build time
-# and builds them (plus SOURCES) into the static library <lib>, linking `ui`.
-# The classes are defined in CHUNKS sources (default 1) that compile in parallel.
-# Generated headers are included as "<Package>/UI_<Item>.h"; hand-written members
-# live in MEMBERS_DIR/<Package>/UI_<Item>.members.h.
+# velmora_ui_package(TARGET <lib> PACKAGE_DIR <dir> [NAMESPACE <name>] [CHUNKS <n>]
+#                    [COMPLETE <Item> <header>...] [BINDER_ELSEWHERE] [SOURCES <hand-written .cpp>...])
+# Generates the classes of a UI package with uigen at build time and builds them (plus SOURCES) into
+# the static library <lib>, linking `ui`, and their member table, for tests, into <lib>_member_table.
+# The classes are defined in CHUNKS sources (default 1) that compile in parallel. Generated headers
+# are included as "<Package>/UI_<Item>.h"; an item named in COMPLETE is generated as the form
+# UI_<Item>Form ("<Package>/UI_<Item>Form.h"), which the hand-written class UI_<Item>, declared in
+# <header>, derives from and completes. The binder "<Package>/<Package>Binder.h" registers every class,
+# each form as the class that completes it; it is built into <lib>, or, with BINDER_ELSEWHERE, into
+# the library that velmora_ui_package_binder() names: the layer that holds the completing classes.
 #
 # The package is also checked whole with package-stamps, whose stamps
-# (${CMAKE_BINARY_DIR}/package_stamps/<Package>.stamps) let the game read its
-# unchanged files item by item (ui::PackageStamps), from the items compiled
-# beside them (<Package>.items). The folder itself is a dependency: the stamps
-# hold its time, which any file added to it or removed from it changes.
+# (${CMAKE_BINARY_DIR}/package_stamps/<folder name>.stamps) let the game read its
+# unchanged files item by item (ui::PackageFolder), from the items compiled
+# beside them (<folder name>.items).
 #
-# The list of generated files depends on which items are exported, so the JSON
-# files are read at configure time and every change to them re-runs CMake.
+# CMake reads no package file: both tools write a depfile of the package folder and its JSON files,
+# and uigen writes the list of the headers it writes (<lib>_generated/generated_files.cmake), which is
+# read here so that the build knows which command makes them. The list changes only when the set of
+# classes does; the next build then runs CMake again (a new build tree, once, after its first build).
 function(velmora_ui_package)
-  cmake_parse_arguments(arg "" "TARGET;PACKAGE_DIR;MEMBERS_DIR;NAMESPACE;CHUNKS" "SOURCES" ${ARGN})
+  cmake_parse_arguments(arg "BINDER_ELSEWHERE" "TARGET;PACKAGE_DIR;NAMESPACE;CHUNKS" "COMPLETE;SOURCES" ${ARGN})
   if(NOT arg_TARGET OR NOT arg_PACKAGE_DIR)
     message(FATAL_ERROR "velmora_ui_package: TARGET and PACKAGE_DIR are required")
   endif()
   if(NOT arg_CHUNKS)
     set(arg_CHUNKS 1)
   endif()
-  set(package_file ${arg_PACKAGE_DIR}/package.json)
-  file(GLOB json_files CONFIGURE_DEPENDS ${arg_PACKAGE_DIR}/*.json)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${json_files})
-
-  file(READ ${package_file} package_text)
-  string(JSON package GET "${package_text}" name)
-  string(JSON item_count LENGTH "${package_text}" items)
+  get_filename_component(folder ${arg_PACKAGE_DIR} NAME)
   set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${arg_TARGET}_generated)
-  set(generated_sources)
-  set(generated_files)
-  if(item_count GREATER 0)
-    math(EXPR last "${item_count} - 1")
-    foreach(i RANGE ${last})
-      string(JSON item GET "${package_text}" items ${i})
-      set(item_file ${arg_PACKAGE_DIR}/${item}.json)
-      if(NOT EXISTS ${item_file})
-        continue()  # uigen reports it at build time
-      endif()
-      file(READ ${item_file} item_text)
-      string(JSON exported ERROR_VARIABLE no_exported GET "${item_text}" exported)
-      string(JSON kind ERROR_VARIABLE no_kind GET "${item_text}" kind)
-      if(NOT no_exported AND NOT no_kind AND exported AND kind MATCHES "^(component|button|slider|progressBar)$")
-        list(APPEND generated_files ${out_dir}/${package}/UI_${item}.h)
-      endif()
-    endforeach()
+  set(binder_dir ${out_dir})
+  if(arg_BINDER_ELSEWHERE)
+    set(binder_dir ${CMAKE_CURRENT_BINARY_DIR}/${arg_TARGET}_binder)
   endif()
+
+  set(class_sources)
   math(EXPR last_chunk "${arg_CHUNKS} - 1")
   foreach(chunk RANGE ${last_chunk})
-    list(APPEND generated_sources ${out_dir}/${package}/${package}Classes${chunk}.cpp)
-    list(APPEND generated_files ${out_dir}/${package}/${package}Classes${chunk}.cpp)
+    list(APPEND class_sources ${out_dir}/src/classes${chunk}.cpp)
   endforeach()
-  list(APPEND generated_sources ${out_dir}/${package}/${package}Binder.cpp)
-  list(APPEND generated_files ${out_dir}/${package}/${package}Binder.h ${out_dir}/${package}/${package}Binder.cpp)
+  set(member_table_source ${out_dir}/src/member_table.cpp)
+  set(binder_source ${binder_dir}/src/binder.cpp)
+  # Empty in a new build tree, until the first build writes it.
+  set(header_list ${out_dir}/generated_files.cmake)
+  file(MAKE_DIRECTORY ${out_dir})
+  file(TOUCH ${header_list})
+  set(uigen_headers)
+  include(${header_list})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header_list})
 
-  set(uigen_arguments --package ${arg_PACKAGE_DIR} --out ${out_dir} --chunks ${arg_CHUNKS})
-  set(member_files)
-  if(arg_MEMBERS_DIR)
-    list(APPEND uigen_arguments --members-dir ${arg_MEMBERS_DIR})
-    file(GLOB member_files CONFIGURE_DEPENDS ${arg_MEMBERS_DIR}/${package}/*.members.h)
-  endif()
+  set(uigen_arguments --package ${arg_PACKAGE_DIR} --out ${out_dir} --binder-out ${binder_dir}
+                      --chunks ${arg_CHUNKS})
   if(arg_NAMESPACE)
     list(APPEND uigen_arguments --namespace ${arg_NAMESPACE})
   endif()
-  set(stamp ${out_dir}/${package}.stamp)
+  list(LENGTH arg_COMPLETE completed_count)
+  if(completed_count GREATER 0)
+    math(EXPR last "${completed_count} - 1")
+    foreach(i RANGE 0 ${last} 2)
+      math(EXPR j "${i} + 1")
+      list(GET arg_COMPLETE ${i} item)
+      list(GET arg_COMPLETE ${j} header)
+      list(APPEND uigen_arguments --complete ${item}=${header})
+    endforeach()
+  endif()
+  set(stamp ${out_dir}/classes.stamp)
   # Files are rewritten only when their content changes; the stamp always is.
   add_custom_command(
     OUTPUT ${stamp}
-    BYPRODUCTS ${generated_files}
+    BYPRODUCTS ${class_sources} ${member_table_source} ${binder_source} ${uigen_headers}
     COMMAND uigen ${uigen_arguments} --stamp ${stamp}
-    DEPENDS uigen ${json_files} ${member_files}
-    COMMENT "Generating the classes of UI package ${package}"
+    DEPENDS uigen
+    DEPFILE ${stamp}.d
+    COMMENT "Generating the classes of UI package ${folder}"
     VERBATIM)
 
-  set(checked ${CMAKE_BINARY_DIR}/package_stamps/${package}.stamps)
+  set(checked ${CMAKE_BINARY_DIR}/package_stamps/${folder}.stamps)
   add_custom_command(
-    OUTPUT ${checked} ${CMAKE_BINARY_DIR}/package_stamps/${package}.items
+    OUTPUT ${checked} ${CMAKE_BINARY_DIR}/package_stamps/${folder}.items
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package_stamps
     COMMAND package-stamps ${arg_PACKAGE_DIR} ${checked}
-    DEPENDS package-stamps ${json_files} ${arg_PACKAGE_DIR}
-    COMMENT "Checking UI package ${package}"
+    DEPENDS package-stamps
+    DEPFILE ${checked}.d
+    COMMENT "Checking UI package ${folder}"
     VERBATIM)
 
-  add_library(${arg_TARGET} STATIC ${generated_sources} ${arg_SOURCES} ${stamp} ${checked})
+  add_library(${arg_TARGET} STATIC ${class_sources} ${arg_SOURCES} ${stamp} ${checked})
   target_include_directories(${arg_TARGET} PUBLIC ${out_dir})
-  if(arg_MEMBERS_DIR)
-    target_include_directories(${arg_TARGET} PUBLIC ${arg_MEMBERS_DIR})
-  endif()
   target_link_libraries(${arg_TARGET} PUBLIC ui velmora_flags)
+  if(arg_BINDER_ELSEWHERE)
+    set_property(TARGET ${arg_TARGET} PROPERTY VELMORA_BINDER_SOURCE ${binder_source})
+    set_property(TARGET ${arg_TARGET} PROPERTY VELMORA_BINDER_DIR ${binder_dir})
+  else()
+    target_sources(${arg_TARGET} PRIVATE ${binder_source})
+  endif()
+
+  add_library(${arg_TARGET}_member_table STATIC ${member_table_source})
+  target_link_libraries(${arg_TARGET}_member_table PUBLIC ${arg_TARGET})
+endfunction()
+
+# velmora_ui_package_binder(TARGET <lib> PACKAGE <package lib>)
+# Builds the binder of a package made with BINDER_ELSEWHERE into <lib>, which defines the classes
+# that complete the package's forms (or links the libraries that do).
+function(velmora_ui_package_binder)
+  cmake_parse_arguments(arg "" "TARGET;PACKAGE" "" ${ARGN})
+  get_target_property(source ${arg_PACKAGE} VELMORA_BINDER_SOURCE)
+  get_target_property(dir ${arg_PACKAGE} VELMORA_BINDER_DIR)
+  target_sources(${arg_TARGET} PRIVATE ${source})
+  target_include_directories(${arg_TARGET} PUBLIC ${dir})
 endfunction()

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/package_data.h"
+#include "ui/format/basic_types.h"
 
 namespace desktop::detail {
 

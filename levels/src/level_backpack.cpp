@@ -10,6 +10,8 @@
 #include "shell/game_controller.h"
 #include "shell/log.h"
 #include "shell/sound_controller.h"
+#include "ui/packages.h"
+#include "ui/root.h"
 
 namespace {
 

@@ -7,8 +7,11 @@
 #include "levels/drag_and_drop_manager.h"
 #include "shell/game_controller.h"
 #include "shell/host_bridges.h"
+#include "shell/screens/tili_panel.h"
 #include "shell/screens/ui_interface.h"
 #include "shell/timer.h"
+#include "ui/packages.h"
+#include "ui/root.h"
 
 void LevelController::awake() {
   ui::Packages::requirePackage("UIVelmora");
@@ -61,7 +64,7 @@ void LevelController::start() {
   }
   unlockLevel();
   bindTrashCan();
-  m_UI->m_n17->Init();
+  ui::checkedCast<UIVelmora::UI_TiliPanel>(m_UI->m_n17)->Init();
   const std::string level =
       std::to_string(GameController::inst ? GameController::inst->getCurrentLevelIndex() : 0);
   if (umengController::instance) umengController::instance->StartLevel(level);

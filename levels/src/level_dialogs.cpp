@@ -2,12 +2,13 @@
 // out of a level.
 #include "UIVelmora/UI_Button.h"
 #include "UIVelmora/UI_UIPause.h"
-#include "UIVelmora/UI_UIQuestion.h"
 #include "levels/level_controller.h"
 #include "shell/data_controller.h"
 #include "shell/game_controller.h"
 #include "shell/host_bridges.h"
+#include "shell/screens/question_dialog.h"
 #include "shell/screens/ui_interface.h"
+#include "ui/root.h"
 
 namespace {
 

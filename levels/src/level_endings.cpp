@@ -16,6 +16,7 @@
 #include "shell/sound_controller.h"
 #include "shell/time_util.h"
 #include "shell/timer.h"
+#include "ui/root.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "UIVelmora/UI_UILevel.h"
 #include "shell/game_controller.h"
 #include "shell/log.h"
+#include "ui/root.h"
+#include "ui/timers.h"
 
 void LevelScript::initLevel(const std::shared_ptr<ui::Component>& view,
                             const std::shared_ptr<ui::Component>& block,

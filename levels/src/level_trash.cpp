@@ -1,14 +1,15 @@
 // LevelController: the trash can of the heads-up display.
 #include "UIVelmora/UI_UILevel.h"
-#include "UIVelmora/UI_compTrash.h"
 #include "levels/component_ex.h"
 #include "levels/const_value_manager.h"
 #include "levels/level_controller.h"
 #include "shell/game_controller.h"
 #include "shell/log.h"
+#include "ui/root.h"
+#include "ui_package/comp_trash.h"
 
 void LevelController::bindTrashCan() {
-  const auto& trash = m_UI->m_comTrash;
+  const auto trash = ui::checkedCast<UIVelmora::UI_compTrash>(m_UI->m_comTrash);
   // stateBangding(): the trash can's own handler field is read at each drop.
   ComponentEx::bindDropTarget(
       trash, trash->m_selected, [weak = std::weak_ptr<UIVelmora::UI_compTrash>(trash)] {

@@ -7,7 +7,6 @@
 #include "shell/decimal_text.h"
 #include "shell/singleton.h"
 #include "shell/tables.h"
-#include "ui_package/achievements_source.h"
 
 void GameController::awake() {
   if (!claimPersistentInstance(inst, *this)) return;
@@ -18,7 +17,6 @@ void GameController::awake() {
   std::vector<Achievements> achievements;
   AchievementsJson = loadAchievementsTable(engine().resources(), &achievements);
   UIVelmora::rememberAchievements(AchievementsJson, std::move(achievements));
-  UIVelmora::achievementsTableSource = [] { return inst ? inst->AchievementsJson : std::string(); };
 }
 
 void GameController::onDestroy() { releasePersistentInstance(inst, *this); }

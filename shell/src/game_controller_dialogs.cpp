@@ -2,9 +2,6 @@
 #include <string>
 
 #include "UIVelmora/UI_Button.h"
-#include "UIVelmora/UI_UIAchievement.h"
-#include "UIVelmora/UI_UIQuestion.h"
-#include "UIVelmora/UI_UIStorys.h"
 #include "UIVelmora/UI_UITiLi.h"
 #include "UIVelmora/UI_UITiLiEffect.h"
 #include "UIVelmora/UI_UITiLiNewDay.h"
@@ -17,8 +14,12 @@
 #include "shell/game_controller.h"
 #include "shell/prefs.h"
 #include "shell/records.h"
+#include "shell/screens/achievement_screen.h"
+#include "shell/screens/question_dialog.h"
+#include "shell/screens/story_list.h"
 #include "shell/screens/ui_interface.h"
 #include "shell/time_util.h"
+#include "ui/root.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // GameController: the moves between the main menu and the levels.
 #include <string>
 
-#include "UIVelmora/UI_UILoadingWithBack.h"
 #include "UIVelmora/UI_UIWhichDay.h"
 #include "engine/engine.h"
 #include "shell/delay.h"
 #include "shell/game_controller.h"
+#include "shell/screens/loading_tips.h"
 #include "shell/screens/ui_interface.h"
 #include "shell/sound_controller.h"
 

@@ -119,7 +119,7 @@ const std::vector<BadAssets>& badAssets() {
          });
        },
        kPackage / "UIMain.json",
-       {"member m_n108", "is a ui::Graph, not a UIVelmora::UI_TiliPanel"}},
+       {"member m_n108", "is a ui::Graph, not a UIVelmora::UI_TiliPanelForm"}},
       {"item of another kind",
        [](const fs::path& a) {
          editJson(a, kPackage / "TiliPanel.json", [](Json& j) { j["kind"] = "button"; });

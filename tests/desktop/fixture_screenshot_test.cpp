@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "pixels.h"
 #include "ui/component.h"
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 #include "ui/packages.h"
 #include "ui/root.h"
 #include "ui/text_field.h"

@@ -16,7 +16,7 @@
 #include "desktop/text_renderer.h"
 #include "desktop/utf8.h"
 #include "engine/json.h"
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 
 namespace desktop {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "UIVelmora/UI_UIRate.h"
-#include "UIVelmora/UI_UIStorys.h"
 #include "layout/layout_fixture.h"
 #include "shell/loading_canvas_controller.h"
 #include "shell/records.h"
+#include "shell/screens/story_list.h"
 #include "shell/screens/ui_interface.h"
 #include "ui/slider.h"
 

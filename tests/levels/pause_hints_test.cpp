@@ -1,11 +1,11 @@
 // The pause dialog and the hint dialog of a level.
 #include "UIVelmora/UI_Button.h"
 #include "UIVelmora/UI_UIPause.h"
-#include "UIVelmora/UI_UIQuestion.h"
 #include "UIVelmora/UI_UIYes.h"
 #include "UIVelmora/UI_btnLevelInGList.h"
 #include "UIVelmora/UI_contentzhaokouzhao.h"
 #include "level_fixture.h"
+#include "shell/screens/question_dialog.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The stamina panel of every new screen shows the countdown from its first frame.
 #include <functional>
 
-#include "UIVelmora/UI_TiliPanel.h"
 #include "UIVelmora/UI_ntiliTimeComp.h"
 #include "level_fixture.h"
+#include "shell/screens/tili_panel.h"
 
 namespace {
 

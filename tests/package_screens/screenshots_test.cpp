@@ -10,7 +10,7 @@
 #include "desktop/offscreen.h"
 #include "desktop/pixels.h"
 #include "engine/engine.h"
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 #include "ui/ui.h"
 
 namespace {

@@ -1,17 +1,18 @@
 // The achievement screen: the two lists split by Type, the counters, the new
 // marks and both badges, the entry taps, scrolling and the detail popup.
+#include "shell/screens/achievement_screen.h"
+
 #include <filesystem>
 
 #include "UIVelmora/UI_RedPointTip.h"
-#include "UIVelmora/UI_UIAchievement.h"
 #include "UIVelmora/UI_UIAchievementDetail.h"
-#include "UIVelmora/UI_achieveitem.h"
 #include "UIVelmora/UI_imgIsNew.h"
 #include "engine/json.h"
 #include "shell/data_controller.h"
 #include "shell/game_controller.h"
 #include "shell/prefs.h"
 #include "shell_session.h"
+#include "ui_package/achieve_item.h"
 
 namespace {
 
@@ -311,6 +312,33 @@ TEST_F(AchievementScreen, InitAgainShowsEveryEndingOnce) {
   forget();
   run("tap #UIAchievement/n100/[0]");
   EXPECT_EQ(texts("analytics:").size(), 1u);
+}
+
+TEST_F(AchievementScreen, EachConstructionParsesTheTableOfTheRunningGame) {
+  startInMenu();
+  GameController::inst->AchievementsJson =
+      R"([{"Index":"zhaokouzhao_1","Type":"1","TipURL":"ui://nttwkbgrs2pic01","Content":"找到口罩"},)"
+      R"({"Index":"zhaokouzhao_-1","Type":"0","TipURL":"","Content":"没戴口罩"}])";
+  auto first = UI_UIAchievement::CreateInstance();
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->achievementsList().size(), 2u);
+  EXPECT_EQ(first->achievementsList()[0]->Index, "zhaokouzhao_1");
+  EXPECT_EQ(first->achievementsList()[1]->Type, "0");
+  EXPECT_TRUE(first->achievementsListOfClear().empty());
+  EXPECT_TRUE(first->achievementsListOfLose().empty());
+
+  GameController::inst->AchievementsJson = R"([{"Index":"guanqia06_1","Type":"1"}])";
+  auto second = UI_UIAchievement::CreateInstance();
+  ASSERT_TRUE(second);
+  ASSERT_EQ(second->achievementsList().size(), 1u);
+  EXPECT_EQ(second->achievementsList()[0]->Index, "guanqia06_1");
+  EXPECT_EQ(first->achievementsList().size(), 2u) << "each screen keeps its own lists";
+  EXPECT_TRUE(second->m_n100 && second->m_n68 && second->m_btnReturn && second->m_comRedPointTipLeft);
+
+  GameController::inst->AchievementsJson.clear();
+  auto empty = UI_UIAchievement::CreateInstance();
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->achievementsList().empty());
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // five sound triggers at the moments of the animation, and its clean-up.
 #include <set>
 
-#include "UIVelmora/UI_UIStorys.h"
 #include "shell/game_controller.h"
 #include "shell/prefs.h"
 #include "shell/screens/manhua_controller.h"
+#include "shell/screens/story_list.h"
 #include "shell_session.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The hint dialog's three buttons follow the hint state of the running level.
+#include "shell/screens/question_dialog.h"
+
 #include "UIVelmora/UI_Button.h"
-#include "UIVelmora/UI_UIQuestion.h"
 #include "shell/data_controller.h"
 #include "shell/screens/ui_interface.h"
 #include "shell_session.h"

@@ -1,7 +1,8 @@
 // The settings screen: the music volume slider and the privacy popup.
+#include "shell/screens/settings_screen.h"
+
 #include "UIVelmora/UI_Button.h"
 #include "UIVelmora/UI_Slider1.h"
-#include "UIVelmora/UI_UISeting.h"
 #include "UIVelmora/UI_UIYinSi.h"
 #include "engine/audio.h"
 #include "shell/sound_controller.h"

@@ -1,7 +1,7 @@
 // Stamina rules, the one-second loop and the stamina panel.
-#include "UIVelmora/UI_TiliPanel.h"
 #include "engine/display_clock.h"
 #include "game_fixture.h"
+#include "shell/screens/tili_panel.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The story list swallows taps; its detail sets the comic scene's flag.
+#include "shell/screens/story_list.h"
+
 #include "UIVelmora/UI_Button.h"
 #include "UIVelmora/UI_UIMain.h"
-#include "UIVelmora/UI_UIStorys.h"
 #include "shell/game_controller.h"
 #include "shell/prefs.h"
 #include "shell_session.h"

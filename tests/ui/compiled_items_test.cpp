@@ -12,8 +12,8 @@
 
 #include "engine/engine.h"
 #include "engine/temp_dir.h"
-#include "ui/package_loader.h"
-#include "ui/package_stamps.h"
+#include "ui/format/package_loader.h"
+#include "ui/format/package_stamps.h"
 #include "ui/packages.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Loading the fixture package, and the errors of broken packages.
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/engine.h"
 #include "engine/fatal_error.h"
 #include "engine/log.h"
 #include "engine/temp_dir.h"
-#include "ui/package_stamps.h"
+#include "ui/format/package_stamps.h"
 #include "ui/packages.h"
 
 namespace {
@@ -373,7 +373,7 @@ void writePackage(const testing_support::TempDir& dir, const std::map<std::strin
 // Adds the package written into <root>/ui/Pkg and creates its item "Main":
 // the logged error when adding fails, else the fatal error of the creation
 // (empty when both work).
-std::string errorReadingItemByItem(const testing_support::TempDir& root) {
+std::string errorAddingByName(const testing_support::TempDir& root) {
   engine::Engine engine;
   std::string logged;
   const int sink = engine::Logger::instance().addSink(
@@ -414,7 +414,7 @@ TEST(BrokenPackage, TheValidBaseLoads) {
   std::string error;
   EXPECT_TRUE(ui::loadPackage(dir.path(), &error)) << error;
   writePackageInAssets(root, validPackage());
-  EXPECT_EQ(errorReadingItemByItem(root), "");
+  EXPECT_EQ(errorAddingByName(root), "");
 }
 
 TEST(BrokenPackage, ChildrenHaveAMemberUnlessTheyOptOut) {
@@ -430,7 +430,7 @@ TEST(BrokenPackage, ChildrenHaveAMemberUnlessTheyOptOut) {
   EXPECT_TRUE(child(main, "part").member);
 }
 
-// Read whole or item by item (then at the latest when the item is created).
+// Read whole, or added by name (then at the latest when the item is created).
 TEST(BrokenPackage, EachErrorNamesFileItemAndElement) {
   for (const BrokenCase& broken : brokenCases()) {
     SCOPED_TRACE(broken.label);
@@ -441,7 +441,7 @@ TEST(BrokenPackage, EachErrorNamesFileItemAndElement) {
     writePackageInAssets(root, files);
     std::string whole;
     EXPECT_FALSE(ui::loadPackage(dir.path(), &whole));
-    for (const std::string& error : {whole, errorReadingItemByItem(root)}) {
+    for (const std::string& error : {whole, errorAddingByName(root)}) {
       EXPECT_FALSE(error.empty());
       for (const std::string& fragment : broken.expected) {
         EXPECT_NE(error.find(fragment), std::string::npos) << "missing \"" << fragment << "\" in: " << error;
@@ -492,7 +492,8 @@ TEST(BrokenPackage, FileProblemsAreReportedNotThrown) {
 // The valid package plus an item "Lone" that needs no other, written into <root>/ui/Pkg.
 void writePackageWithLoneItem(const testing_support::TempDir& root) {
   auto files = validPackage();
-  files["Lone.json"] = Json::parse(R"({"id": "lone01", "name": "Lone", "kind": "component", "exported": true})");
+  files["Lone.json"] = Json::parse(
+      R"({"id": "lone01", "name": "Lone", "kind": "component", "exported": true, "size": [100, 100]})");
   files["package.json"]["items"].push_back("Lone");
   writePackageInAssets(root, files);
 }
@@ -560,8 +561,9 @@ TEST(BrokenPackage, AFolderChangedSinceItWasCheckedIsReadWholeWhenAdded) {
 }
 
 // Only the folder and package.json are looked at when the package is added; an
-// item file changed in place is read, and checked, when its item is first needed.
-TEST(BrokenPackage, AnItemFileChangedInPlaceIsReadFromItWhenFirstNeeded) {
+// item file changed in place is found when an item that needs it is first needed,
+// and the folder is then read, and checked, whole.
+TEST(BrokenPackage, AnItemFileChangedInPlaceIsFoundWhenItsItemIsFirstNeeded) {
   CheckedPackage package(
       [](const auto& r) { r.write("ui/Pkg/Part.json", "{\"id\": \"part01\", \"name\": "); });
   ASSERT_TRUE(ui::Packages::addPackage("Pkg"));
@@ -570,6 +572,52 @@ TEST(BrokenPackage, AnItemFileChangedInPlaceIsReadFromItWhenFirstNeeded) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     const std::string error = CheckedPackage::fatalOf([] { ui::Packages::createObject("Pkg", "Main"); });
     EXPECT_NE(error.find("Part.json: not valid JSON"), std::string::npos) << error;
+  }
+}
+
+// Once a change is found, every item not read yet comes from the JSON files, read
+// and checked whole: a damage that the stamps cannot see is then found as well.
+TEST(BrokenPackage, AChangeFoundLaterReadsTheFolderWholeFromThen) {
+  // Lone.json changed behind the stamps' back (same size, same time), Part.json in place.
+  const auto behindTheStamps = [](const testing_support::TempDir& root, const std::string& text) {
+    const auto lone = root.path() / "ui/Pkg/Lone.json";
+    const auto time = std::filesystem::last_write_time(lone);
+    root.write("ui/Pkg/Lone.json", text);
+    std::filesystem::last_write_time(lone, time);
+  };
+  const auto partResized = [](const testing_support::TempDir& root) {
+    std::ifstream in(root.path() / "ui/Pkg/Part.json");
+    Json part = Json::parse(in);
+    part["size"] = {12, 10};
+    root.write("ui/Pkg/Part.json", part.dump(2));
+  };
+  {
+    SCOPED_TRACE("a valid change behind the stamps");
+    CheckedPackage package([&](const auto& r) {
+      std::ifstream in(r.path() / "ui/Pkg/Lone.json");
+      std::string text{std::istreambuf_iterator<char>(in), {}};
+      ASSERT_NE(text.find("100"), std::string::npos) << text;
+      behindTheStamps(r, text.replace(text.find("100"), 3, "200"));
+      partResized(r);
+    });
+    ASSERT_TRUE(ui::Packages::addPackage("Pkg"));
+    const ui::ItemData* main = ui::Packages::findItem("Pkg", "Main").second;
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(child(*main, "part").width, 12);
+    const ui::ItemData* lone = ui::Packages::findItem("Pkg", "Lone").second;
+    ASSERT_NE(lone, nullptr);
+    EXPECT_EQ(lone->width, 200) << "read from its file, not from its compiled form";
+  }
+  {
+    SCOPED_TRACE("a damage behind the stamps");
+    CheckedPackage package([&](const auto& r) {
+      const auto size = std::filesystem::file_size(r.path() / "ui/Pkg/Lone.json");
+      behindTheStamps(r, std::string(size, '{'));
+      partResized(r);
+    });
+    ASSERT_TRUE(ui::Packages::addPackage("Pkg"));
+    const std::string error = CheckedPackage::fatalOf([] { ui::Packages::createObject("Pkg", "Main"); });
+    EXPECT_NE(error.find("Lone.json: not valid JSON"), std::string::npos) << error;
   }
 }
 
@@ -603,36 +651,19 @@ TEST(BrokenPackage, AnItemCompiledWithAHeaderChangedSinceIsReadFromItsFile) {
   }
 }
 
-TEST(BrokenPackage, AFolderAsCheckedIsReadItemByItemAndAWrongCheckIsStillFatal) {
-  testing_support::TempDir root, stamps;
-  writePackageWithLoneItem(root);
-  stampPackage(root, stamps.path());
-  std::filesystem::remove(stamps.path() / "Pkg.items");  // the item files are read, not their compiled form
-  // Damaged behind the stamps' back: same size, same time.
-  const auto part = root.path() / "ui/Pkg/Part.json";
-  const auto size = std::filesystem::file_size(part);
-  const auto time = std::filesystem::last_write_time(part);
-  root.write("ui/Pkg/Part.json", std::string(size, '{'));
-  std::filesystem::last_write_time(part, time);
-
-  engine::Engine engine;
-  ui::Packages::removeAll();
-  ui::Packages::setAssetsRoot(root.path());
-  ui::Packages::setStampsDir(stamps.path());
-  ASSERT_TRUE(ui::Packages::addPackage("Pkg")) << "only package.json is read when the package is added";
-  EXPECT_NE(ui::Packages::createObject("Pkg", "Lone"), nullptr) << "items that do not need the damaged file work";
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    try {
-      ui::Packages::createObject("Pkg", "Main");
-      ADD_FAILURE() << "created an item holding a damaged one";
-    } catch (const engine::FatalError& fatal) {
-      const std::string error = fatal.what();
-      EXPECT_NE(error.find("Pkg"), std::string::npos) << error;
-      EXPECT_NE(error.find("Part.json: not valid JSON"), std::string::npos) << error;
-    }
-  }
-  ui::Packages::setStampsDir("");
-  ui::Packages::removeAll();
+// Without the items compiled with its stamps a folder is read, and checked, whole when
+// it is added: a damage that the stamps cannot see is fatal at start.
+TEST(BrokenPackage, AFolderAsCheckedWithoutItsCompiledItemsIsReadWholeWhenAdded) {
+  CheckedPackage package([](const testing_support::TempDir& root) {
+    const auto part = root.path() / "ui/Pkg/Part.json";
+    const auto size = std::filesystem::file_size(part);
+    const auto time = std::filesystem::last_write_time(part);
+    root.write("ui/Pkg/Part.json", std::string(size, '{'));
+    std::filesystem::last_write_time(part, time);
+  });
+  std::filesystem::remove(package.stamps.path() / "Pkg.items");
+  const std::string error = CheckedPackage::fatalOf([] { ui::Packages::requirePackage("Pkg"); });
+  EXPECT_NE(error.find("Part.json: not valid JSON"), std::string::npos) << error;
 }
 
 TEST(BrokenPackage, ABrokenPackageGetsNoStamps) {
@@ -645,7 +676,7 @@ TEST(BrokenPackage, ABrokenPackageGetsNoStamps) {
   EXPECT_FALSE(std::filesystem::exists(stamps.path() / "Pkg.stamps"));
 }
 
-TEST(ReadItemByItem, AllItemsReadGiveTheWholeLoadersModel) {
+TEST(ReadWhole, AFolderReadWholeGivesTheLoadersModel) {
   testing_support::TempDir root;
   std::filesystem::create_directories(root.path() / "ui");
   std::filesystem::copy(kFixture, root.path() / "ui" / "UITest");

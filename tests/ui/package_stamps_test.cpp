@@ -1,5 +1,5 @@
 // Stamps of a package folder: what counts as a change, and the stamps file's text.
-#include "ui/package_stamps.h"
+#include "ui/format/package_stamps.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/temp_dir.h"
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 #include "ui_test_support.h"
 
 namespace {

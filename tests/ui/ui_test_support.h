@@ -10,7 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 #include "ui/ui.h"
 
 namespace uitest {

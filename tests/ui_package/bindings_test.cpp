@@ -1,23 +1,22 @@
-// Every exported item of both packages, created after BindAll, is its generated class,
+// Every exported item of both packages, created after registration, is its generated class,
 // and every generated member holds the page selector, child or transition at its index,
 // with the kind or class that the package gives that element.
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "DownLoad/DownLoadBinder.h"
-#include "UIVelmora/UIVelmoraBinder.h"
-#include "ui_package_tables/member_table.h"
+#include "DownLoad/DownLoadMemberTable.h"
+#include "UIVelmora/UIVelmoraMemberTable.h"
 #include "ui_package_test_support.h"
 
 namespace uipackagetest {
 namespace {
 
-using ui_package_tables::BoundMember;
-using ui_package_tables::ClassEntry;
-
-bool isClassKind(ui::ItemKind kind) { return kind != ui::ItemKind::Image; }
+using ui::BoundMember;
+using ui::ClassEntry;
 
 // The C++ type a member of this child is declared with, and the class name its object reports.
 struct ExpectedChild {
@@ -25,7 +24,10 @@ struct ExpectedChild {
   std::string objectClass;
 };
 
-ExpectedChild expectedChild(const ui::PackageData& package, const ui::ChildData& child) {
+// `classes`: the generated class of each item that has one (a form, for a class completed by hand).
+ExpectedChild expectedChild(const ui::PackageData& package,
+                            const std::map<std::string, const ClassEntry*>& classes,
+                            const ui::ChildData& child) {
   switch (child.kind) {
     case ui::ChildKind::Image: return {"ui::Image", "ui.Image"};
     case ui::ChildKind::Graph: return {"ui::Graph", "ui.Graph"};
@@ -37,8 +39,8 @@ ExpectedChild expectedChild(const ui::PackageData& package, const ui::ChildData&
     case ui::ChildKind::Component: break;
   }
   const ui::ItemData* target = child.item.empty() ? nullptr : ui::findItem(package, child.item);
-  if (target && target->exported && isClassKind(target->kind)) {
-    return {package.name + "::UI_" + target->name, package.name + ".UI_" + target->name};
+  if (target && ui::hasGeneratedClass(*target)) {
+    return {package.name + "::" + classes.at(target->name)->className, package.name + ".UI_" + target->name};
   }
   return {"ui::Component", "ui.Component"};
 }
@@ -53,8 +55,8 @@ struct PackageCase {
 void PrintTo(const PackageCase& p, std::ostream* os) { *os << p.name; }
 
 const std::vector<PackageCase> kPackages = {
-    {"UIVelmora", "nttwkbgr", &ui_package_tables::UIVelmoraClasses, &UIVelmora::UIVelmoraBinder::BindAll},
-    {"DownLoad", "bbk0tsmb", &ui_package_tables::DownLoadClasses, &DownLoad::DownLoadBinder::BindAll},
+    {"UIVelmora", "nttwkbgr", &UIVelmora::memberTable, &registerPackageClasses},
+    {"DownLoad", "bbk0tsmb", &DownLoad::memberTable, &DownLoad::DownLoadBinder::BindAll},
 };
 
 class EveryItemTest : public UiPackageTest, public ::testing::WithParamInterface<PackageCase> {};
@@ -70,7 +72,7 @@ TEST_P(EveryItemTest, IsItsClassWithEveryMemberBoundAtItsIndex) {
 
   std::set<std::string> exported;
   for (const ui::ItemData& item : package.items) {
-    if (!item.exported || !isClassKind(item.kind)) continue;
+    if (!ui::hasGeneratedClass(item)) continue;
     exported.insert(item.name);
     SCOPED_TRACE(pc.name + "." + item.name);
     auto found = entries.find(item.name);
@@ -106,7 +108,7 @@ TEST_P(EveryItemTest, IsItsClassWithEveryMemberBoundAtItsIndex) {
     for (int i = 0; i < static_cast<int>(item.children.size()); ++i) {
       if (!item.children[i].member) continue;
       SCOPED_TRACE(members[m].name);
-      const ExpectedChild expected = expectedChild(package, item.children[i]);
+      const ExpectedChild expected = expectedChild(package, entries, item.children[i]);
       std::shared_ptr<ui::Object> child = component->getChildAt(i);
       ASSERT_TRUE(child);
       EXPECT_EQ(members[m].type, expected.type);
@@ -131,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Packages, EveryItemTest, ::testing::ValuesIn(kPackages)
 
 // Children 8, 9 and 11 of the settings screen are pictures that no code reads: they get no member.
 TEST_F(UiPackageTest, TheSettingsScreenLeavesThreePicturesUnbound) {
-  UIVelmora::UIVelmoraBinder::BindAll();
+  registerPackageClasses();
   const ClassEntry* settings = nullptr;
-  for (const ClassEntry& entry : ui_package_tables::UIVelmoraClasses()) {
+  for (const ClassEntry& entry : UIVelmora::memberTable()) {
     if (std::string(entry.item) == "UISeting") settings = &entry;
   }
   ASSERT_NE(settings, nullptr);

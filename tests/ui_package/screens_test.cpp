@@ -4,20 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "UIVelmora/UIVelmoraBinder.h"
 #include "UIVelmora/UI_Button.h"
-#include "UIVelmora/UI_UIAchievement.h"
 #include "UIVelmora/UI_UILevel.h"
 #include "UIVelmora/UI_UILoading.h"
 #include "UIVelmora/UI_UIMain.h"
 #include "UIVelmora/UI_UIYesNo.h"
 #include "UIVelmora/UI_UIYesNo2.h"
-#include "UIVelmora/UI_achieveitem.h"
 #include "UIVelmora/UI_btnLevelInGList.h"
-#include "UIVelmora/UI_compTrash.h"
-#include "UIVelmora/UI_storyitem.h"
+#include "ui_package/achieve_item.h"
 #include "ui_package/achievements_record.h"
-#include "ui_package/achievements_source.h"
+#include "ui_package/comp_trash.h"
+#include "ui_package/story_item.h"
 #include "ui_package_test_support.h"
 
 namespace uipackagetest {
@@ -27,11 +24,7 @@ class ScreensTest : public UiPackageTest {
  protected:
   void SetUp() override {
     UiPackageTest::SetUp();
-    UIVelmora::UIVelmoraBinder::BindAll();
-  }
-  void TearDown() override {
-    UIVelmora::achievementsTableSource = nullptr;
-    UiPackageTest::TearDown();
+    registerPackageClasses();
   }
 };
 
@@ -49,7 +42,7 @@ TEST_F(ScreensTest, TheWaitPaneCreatedByItsURLIsBound) {
 class ProbedMain : public UIVelmora::UI_UIMain {
  public:
   void onConstruct() override {
-    auto panel = std::dynamic_pointer_cast<UIVelmora::UI_TiliPanel>(getChildAt(6));
+    auto panel = std::dynamic_pointer_cast<UIVelmora::UI_TiliPanelForm>(getChildAt(6));
     panelWasBound = panel && panel->m_ntili && panel->m_n107 && panel->m_n107->m_ntiliTime && !m_n108;
     ++constructions;
     UIVelmora::UI_UIMain::onConstruct();
@@ -145,7 +138,10 @@ TEST_F(ScreensTest, TheHeadsUpDisplayBindsItsTrashCanAndStaminaPanel) {
   EXPECT_TRUE(hud->m_comTrash->m_BtnTrash);
   ASSERT_TRUE(hud->m_comTrash->m_selected);
   EXPECT_EQ(hud->m_comTrash->m_selected->name(), "selected");
-  EXPECT_FALSE(hud->m_comTrash->onDropOn) << "the trash can's own handler starts empty";
+  auto trash =
+      std::dynamic_pointer_cast<UIVelmora::UI_compTrash>(std::shared_ptr<ui::Object>(hud->m_comTrash));
+  ASSERT_TRUE(trash) << "the class that completes the trash can's form";
+  EXPECT_FALSE(trash->onDropOn) << "the trash can's own handler starts empty";
   ASSERT_TRUE(hud->m_n17);
   EXPECT_TRUE(hud->m_n17->m_ntili && hud->m_n17->m_n107);
   for (const auto& button : {hud->m_BtnLeft, hud->m_BtnRight, hud->m_BtnPause, hud->m_BtnQuestion}) {
@@ -176,38 +172,6 @@ TEST_F(ScreensTest, HandWrittenEntryMembersStartAtTheirDefaults) {
   ASSERT_TRUE(story);
   EXPECT_EQ(story->NumberId, 0);
   EXPECT_TRUE(story->m_c1 && story->m_t1);
-}
-
-TEST_F(ScreensTest, TheAchievementScreenParsesTheTableAtEachConstruction) {
-  std::string table =
-      R"([{"Index":"zhaokouzhao_1","Type":"1","TipURL":"ui://nttwkbgrs2pic01","Content":"找到口罩"},)"
-      R"({"Index":"zhaokouzhao_-1","Type":"0","TipURL":"","Content":"没戴口罩"}])";
-  int reads = 0;
-  UIVelmora::achievementsTableSource = [&] {
-    ++reads;
-    return table;
-  };
-  auto first = UIVelmora::UI_UIAchievement::CreateInstance();
-  ASSERT_TRUE(first);
-  ASSERT_EQ(first->achievementsList().size(), 2u);
-  EXPECT_EQ(first->achievementsList()[0]->Index, "zhaokouzhao_1");
-  EXPECT_EQ(first->achievementsList()[1]->Type, "0");
-  EXPECT_TRUE(first->achievementsListOfClear().empty());
-  EXPECT_TRUE(first->achievementsListOfLose().empty());
-
-  table = R"([{"Index":"guanqia06_1","Type":"1"}])";
-  auto second = UIVelmora::UI_UIAchievement::CreateInstance();
-  ASSERT_TRUE(second);
-  EXPECT_EQ(reads, 2);
-  ASSERT_EQ(second->achievementsList().size(), 1u);
-  EXPECT_EQ(second->achievementsList()[0]->Index, "guanqia06_1");
-  EXPECT_EQ(first->achievementsList().size(), 2u) << "each screen keeps its own lists";
-  EXPECT_TRUE(second->m_n100 && second->m_n68 && second->m_btnReturn && second->m_comRedPointTipLeft);
-
-  UIVelmora::achievementsTableSource = nullptr;
-  auto empty = UIVelmora::UI_UIAchievement::CreateInstance();
-  ASSERT_TRUE(empty);
-  EXPECT_TRUE(empty->achievementsList().empty());
 }
 
 TEST(AchievementsRecord, ParsesAJsonListAndToleratesOtherText) {

@@ -1,5 +1,6 @@
-// Shared set-up of the ui_package tests: a fresh engine and root, no registered
-// classes, and the package UIVelmora (parsed once per process) added.
+// Shared set-up of the ui_package tests, which link ui_package alone: a fresh
+// engine and root, no registered classes, and the package UIVelmora (parsed
+// once per process) added.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +11,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "UIVelmora/UIVelmoraClasses.h"
 #include "engine/engine.h"
-#include "ui/package_loader.h"
+#include "ui/format/package_loader.h"
 #include "ui/ui.h"
+#include "ui_package/achieve_item.h"
+#include "ui_package/comp_trash.h"
+#include "ui_package/story_item.h"
 
 namespace uipackagetest {
 
@@ -29,6 +34,16 @@ inline const ui::PackageData& packageData(const std::string& name) {
     found = cache.emplace(name, std::move(*loaded)).first;
   }
   return found->second;
+}
+
+// Registers UIVelmora's classes as ui_package has them: its own hand-written classes
+// complete their forms, and the forms that shell completes stand for themselves.
+inline void registerPackageClasses() {
+  UIVelmora::UIVelmoraCompletions completions;
+  completions.achieveitem = [] { return std::make_shared<UIVelmora::UI_achieveitem>(); };
+  completions.storyitem = [] { return std::make_shared<UIVelmora::UI_storyitem>(); };
+  completions.compTrash = [] { return std::make_shared<UIVelmora::UI_compTrash>(); };
+  UIVelmora::UIVelmoraClasses::registerAll(completions);
 }
 
 class UiPackageTest : public ::testing::Test {

@@ -1,27 +1,39 @@
-// The class generator on the fixture package: members, types, URLs, binder
-// order, incremental writes, and the errors of broken packages.
-#include "uigen/generator.h"
-
+// The class generator: the model it reads from a package (which items get a
+// class, their members and types, the forms of classes completed by hand);
+// what the classes it generated for the fixture package (tests/ui/fixture/UITest,
+// built with the tests) do when they run; the files it writes, its command line
+// and the errors of broken packages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
+#include "UITest/UITestBinder.h"
+#include "UITest/UITestClasses.h"
+#include "UITest/UITestMemberTable.h"
+#include "UITest/UI_Screen.h"
 #include "engine/temp_dir.h"
+#include "ui/ui.h"
+#include "ui/ui_test_support.h"
+#include "uigen/generator.h"
+#include "uitest/panel.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 const std::filesystem::path kFixture = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/ui/fixture/UITest";
-const std::filesystem::path kMembers = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/ui/fixture_members";
+// As the build generates the fixture's classes.
+const uigen::Completions kCompletions = {{"Panel", "uitest/panel.h"}};
 
 uigen::PackageModel fixtureModel(const std::string& nameSpace = {}) {
   std::string error;
-  auto model = uigen::readPackageModel(kFixture, nameSpace, kMembers, &error);
+  auto model = uigen::readPackageModel(kFixture, nameSpace, kCompletions, &error);
   if (!model) throw std::runtime_error(error);
   return *model;
 }
@@ -46,6 +58,15 @@ std::vector<std::pair<std::string, std::string>> namesAndTypes(const std::vector
   return result;
 }
 
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// --- The model ---
+
 TEST(UigenModel, ClassesOfExportedComponentItemsInOrdinalOrderOfUrl) {
   auto model = fixtureModel();
   std::vector<std::pair<std::string, std::string>> classes;
@@ -67,14 +88,15 @@ TEST(UigenModel, ClassesOfExportedComponentItemsInOrdinalOrderOfUrl) {
 TEST(UigenModel, MembersInGroupAndIndexOrderTypedByKindOrClass) {
   auto screen = classOf(fixtureModel(), "UI_Screen");
   using Pairs = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(namesAndTypes(screen.controllers), (Pairs{{"m_c1", "ui::Controller"}, {"m_mode", "ui::Controller"}}));
+  EXPECT_EQ(namesAndTypes(screen.controllers),
+            (Pairs{{"m_c1", "ui::Controller"}, {"m_mode", "ui::Controller"}}));
   EXPECT_EQ(namesAndTypes(screen.children), (Pairs{{"m_bg", "ui::Graph"},
                                                    {"m_logo", "ui::Image"},
                                                    {"m_mask", "ui::Image"},
                                                    {"m_title", "ui::TextField"},
                                                    {"m_btnStart", "UITest::UI_Button"},
                                                    {"m_btnBack", "UITest::UI_Button"},
-                                                   {"m_panel", "UITest::UI_Panel"},
+                                                   {"m_panel", "UITest::UI_PanelForm"},
                                                    {"m_glist", "ui::List"},
                                                    {"m_glist2", "ui::List"},
                                                    {"m_loaderIcon", "ui::Loader"},
@@ -86,129 +108,133 @@ TEST(UigenModel, MembersInGroupAndIndexOrderTypedByKindOrClass) {
   EXPECT_EQ(namesAndTypes(screen.transitions),
             (Pairs{{"m_t0", "ui::Transition"}, {"m_selected", "ui::Transition"}}));
   EXPECT_EQ(screen.childClasses,
-            (std::vector<std::string>{"UI_Button", "UI_Panel", "UI_ProgressBar1", "UI_Slider1"}));
+            (std::vector<std::string>{"UI_Button", "UI_PanelForm", "UI_ProgressBar1", "UI_Slider1"}));
   // A component item that is not exported gets the toolkit's type.
   auto panel = classOf(fixtureModel(), "UI_Panel");
   EXPECT_EQ(panel.children.back().type, "ui::Component");
 }
 
-TEST(UigenModel, MembersFileOnlyWhereOneExists) {
-  auto model = fixtureModel();
-  for (const auto& entry : model.classes) EXPECT_EQ(entry.hasMembersFile, entry.className == "UI_Panel") << entry.className;
+TEST(UigenModel, AnItemCompletedByHandIsGeneratedAsItsForm) {
+  for (const auto& entry : fixtureModel().classes) {
+    SCOPED_TRACE(entry.className);
+    const bool completed = entry.className == "UI_Panel";
+    EXPECT_EQ(entry.generatedName, completed ? "UI_PanelForm" : entry.className);
+    EXPECT_EQ(entry.completedIn, completed ? "uitest/panel.h" : "");
+  }
 }
 
-TEST(UigenEmit, ClassBindsByIndexCheckedAgainstThePackage) {
-  auto files = uigen::generateFiles(fixtureModel());
-  std::string source = fileText(files, "UITest/UITestClasses0.cpp");
-  EXPECT_NE(source.find("return ui::createInstance<UI_Slider1>(\"UITest\", \"Slider1\");"), std::string::npos);
-  std::string body = source.substr(source.find("UI_Slider1::onConstruct() {"));
-  std::string expected =
-      "UI_Slider1::onConstruct() {\n"
-      "  ui::Slider::onConstruct();\n"
-      "  ui::MemberBinder bind(*this);\n"
-      "  m_n0 = bind.child<ui::Image>(0, \"n0\");\n"
-      "  m_bar = bind.child<ui::Graph>(1, \"bar\");\n"
-      "  m_grip = bind.child<UITest::UI_Slider1_grip>(2, \"grip\");\n"
-      "}\n";
-  EXPECT_EQ(body.substr(0, expected.size()), expected);
-
-  EXPECT_NE(source.find("m_mode = bind.controller(1, \"mode\");"), std::string::npos);
-  EXPECT_NE(source.find("m_selected = bind.transition(1, \"selected\");"), std::string::npos);
+TEST(UigenModel, NamespaceOptionRenamesTypesNotFiles) {
+  auto model = fixtureModel("Other");
+  EXPECT_EQ(model.nameSpace, "Other");
+  EXPECT_EQ(classOf(model, "UI_Screen").children[4].type, "Other::UI_Button");
+  std::vector<std::string> renamed, plain;
+  for (const auto& file : uigen::generateFiles(model).classes) renamed.push_back(file.path);
+  for (const auto& file : uigen::generateFiles(fixtureModel()).classes) plain.push_back(file.path);
+  EXPECT_EQ(renamed, plain);
 }
 
-TEST(UigenEmit, HeaderIncludesTheToolkitHeadersOfItsBaseAndMembersOnly) {
-  auto files = uigen::generateFiles(fixtureModel());
-  std::string slider = fileText(files, "UITest/UI_Slider1.h");
+// --- What the generated fixture classes do (built in three chunks, Panel completed by uitest/panel.h) ---
+
+// The fixture package added, no class registered.
+using GeneratedFixture = uitest::UiTest;
+
+TEST_F(GeneratedFixture, TheBinderRegistersEveryClassOnceInOrdinalOrderOfItsUrlAcrossTheChunks) {
+  UITest::UITestBinder::BindAll();
+  std::vector<std::string> expected;
+  for (const auto& entry : fixtureModel().classes) expected.push_back(entry.url);
+  EXPECT_EQ(ui::ObjectFactory::extensionOrder(), expected);
+  UITest::UITestBinder::BindAll();
+  EXPECT_EQ(ui::ObjectFactory::extensionOrder(), expected) << "again: the same registrations";
+}
+
+TEST_F(GeneratedFixture, EveryMemberHoldsTheElementAtItsIndexWithItsType) {
+  UITest::UITestBinder::BindAll();
+  const uigen::PackageModel model = fixtureModel();
+  ASSERT_EQ(UITest::memberTable().size(), model.classes.size());
+  for (const ui::ClassEntry& entry : UITest::memberTable()) {
+    SCOPED_TRACE(entry.item);
+    const uigen::ClassModel& expected = classOf(model, std::string("UI_") + entry.item);
+    EXPECT_EQ(entry.className, expected.generatedName);
+    auto object = std::dynamic_pointer_cast<ui::Component>(entry.create());
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->qualifiedClassName(), "UITest." + expected.className);
+    const std::vector<ui::BoundMember> members = entry.members(*object);
+    std::vector<std::pair<std::string, std::string>> declared;
+    for (const ui::BoundMember& member : members) declared.emplace_back(member.name, member.type);
+    auto all = namesAndTypes(expected.controllers);
+    for (const auto* group : {&expected.children, &expected.transitions}) {
+      for (const auto& pair : namesAndTypes(*group)) all.push_back(pair);
+    }
+    ASSERT_EQ(declared, all);
+    std::size_t m = 0;
+    for (const uigen::Member& member : expected.controllers)
+      EXPECT_EQ(members[m++].object, object->getControllerAt(member.index).get()) << member.name;
+    for (const uigen::Member& member : expected.children)
+      EXPECT_EQ(members[m++].object, object->getChildAt(member.index).get()) << member.name;
+    for (const uigen::Member& member : expected.transitions)
+      EXPECT_EQ(members[m++].object, object->getTransitionAt(member.index).get()) << member.name;
+    object->dispose();
+  }
+}
+
+TEST_F(GeneratedFixture, AFormIsCreatedAsTheClassThatCompletesIt) {
+  UITest::UITestBinder::BindAll();
+  auto screen = UITest::UI_Screen::CreateInstance();
+  ASSERT_TRUE(screen);
+  auto panel = std::dynamic_pointer_cast<UITest::UI_Panel>(std::shared_ptr<ui::Object>(screen->m_panel));
+  ASSERT_TRUE(panel) << "a child holds the completing class";
+  EXPECT_EQ(panel->NumberId, 0);
+  EXPECT_EQ(panel->m_ntili, panel->getChildAt(1)) << "bound by the form";
+  EXPECT_EQ(panel->qualifiedClassName(), "UITest.UI_Panel");
+  EXPECT_TRUE(UITest::UI_Panel::CreateInstance());
+
+  ui::ObjectFactory::clearExtensions();
+  UITest::UITestClasses::registerAll();  // no completions: the form stands for itself
+  EXPECT_THROW(UITest::UI_Panel::CreateInstance(), ui::InvalidCastError);
+  auto form = UITest::UI_PanelForm::CreateInstance();
+  ASSERT_TRUE(form);
+  EXPECT_EQ(std::dynamic_pointer_cast<UITest::UI_Panel>(std::shared_ptr<ui::Object>(form)), nullptr);
+}
+
+// --- The files ---
+
+TEST(UigenFiles, AClassHeaderIncludesTheToolkitHeadersOfItsBaseAndMembersOnly) {
+  const auto files = uigen::generateFiles(fixtureModel()).classes;
+  const std::string slider = fileText(files, "UITest/UI_Slider1.h");
   for (const char* used : {"ui/slider.h", "ui/image.h", "ui/graph.h", "UITest/UI_Slider1_grip.h"}) {
     EXPECT_NE(slider.find(std::string("#include \"") + used + "\""), std::string::npos) << used;
   }
   for (const char* unused : {"ui/ui.h", "ui/packages.h", "ui/controller.h", "ui/transition.h"}) {
     EXPECT_EQ(slider.find(std::string("#include \"") + unused + "\""), std::string::npos) << unused;
   }
-  std::string screen = fileText(files, "UITest/UI_Screen.h");
-  for (const char* used : {"ui/component.h", "ui/controller.h", "ui/transition.h", "ui/text_field.h",
-                           "ui/movie_clip.h", "ui/list.h", "ui/loader.h", "ui/group.h"}) {
+  const std::string screen = fileText(files, "UITest/UI_Screen.h");
+  for (const char* used :
+       {"ui/component.h", "ui/controller.h", "ui/transition.h", "ui/text_field.h", "ui/movie_clip.h",
+        "ui/list.h", "ui/loader.h", "ui/group.h", "UITest/UI_PanelForm.h"}) {
     EXPECT_NE(screen.find(std::string("#include \"") + used + "\""), std::string::npos) << used;
   }
 }
 
-TEST(UigenEmit, HeaderDeclaresHandWrittenMembersFirst) {
-  auto files = uigen::generateFiles(fixtureModel());
-  std::string header = fileText(files, "UITest/UI_Panel.h");
-  auto include = header.find("#include \"UITest/UI_Panel.members.h\"");
-  auto firstMember = header.find("std::shared_ptr<ui::Graph> m_n1;");
-  ASSERT_NE(include, std::string::npos);
-  ASSERT_NE(firstMember, std::string::npos);
-  EXPECT_LT(include, firstMember);
-  EXPECT_NE(header.find("class UI_Panel : public ui::Component {"), std::string::npos);
-  EXPECT_NE(header.find("static constexpr const char* URL = \"ui://t3stpkg0m18md1o7\";"), std::string::npos);
-  EXPECT_NE(header.find("return \"UITest.UI_Panel\";"), std::string::npos);
-  EXPECT_EQ(fileText(files, "UITest/UI_Screen.h").find(".members.h"), std::string::npos);
-  EXPECT_NE(fileText(files, "UITest/UI_Screen.h").find("#include \"UITest/UI_Slider1.h\""), std::string::npos);
-}
-
-// Each chunk's registrations in the order the binder calls the chunks, and
-// the classes each chunk defines.
-struct Registrations {
-  std::vector<std::string> registered;
-  std::vector<std::vector<std::string>> defined;
-};
-
-Registrations registrations(const std::vector<uigen::GeneratedFile>& files) {
-  Registrations result;
-  std::istringstream calls(fileText(files, "UITest/UITestBinder.cpp"));
-  for (std::string call; std::getline(calls, call);) {
-    auto at = call.find("registerClasses");
-    if (at == std::string::npos || call.find("();") == std::string::npos) continue;
-    std::string chunk = call.substr(at + 15, call.find("()", at) - at - 15);
-    std::istringstream lines(fileText(files, "UITest/UITestClasses" + chunk + ".cpp"));
-    result.defined.emplace_back();
-    for (std::string line; std::getline(lines, line);) {
-      if (auto end = line.find("::CreateInstance() {"); end != std::string::npos) {
-        result.defined.back().push_back(
-            line.substr(line.rfind(' ', end) + 1, end - line.rfind(' ', end) - 1));
-      }
-      auto set = line.find("setExtension(");
-      if (set == std::string::npos) continue;
-      set += 13;
-      result.registered.push_back(line.substr(set, line.find("::URL", set) - set));
-    }
-  }
-  return result;
-}
-
-TEST(UigenEmit, BinderRegistersEachUrlOnceInOrderAcrossChunks) {
-  auto model = fixtureModel();
-  std::vector<std::string> expected;
-  for (const auto& entry : model.classes) expected.push_back(entry.className);
-  // 7 classes: one chunk, three chunks of 2, 2 and 3, and more chunks than classes.
+TEST(UigenFiles, TheClassesGoToAsManySourcesAsChunksAndTheBinderApart) {
+  const auto model = fixtureModel();
   for (int chunks : {1, 3, 9}) {
     SCOPED_TRACE(chunks);
-    auto files = uigen::generateFiles(model, chunks);
-    auto found = registrations(files);
-    EXPECT_EQ(found.registered, expected);
-    ASSERT_EQ(found.defined.size(), static_cast<std::size_t>(chunks));
-    std::vector<std::string> defined;
-    for (const auto& chunk : found.defined) defined.insert(defined.end(), chunk.begin(), chunk.end());
-    EXPECT_EQ(defined, expected);
-    EXPECT_NE(fileText(files, "UITest/UITestBinder.h").find("class UITestBinder {"), std::string::npos);
+    std::set<std::string> sources;
+    const auto files = uigen::generateFiles(model, chunks);
+    for (const auto& file : files.classes) {
+      if (file.path.starts_with("src/classes")) sources.insert(file.path);
+    }
+    EXPECT_EQ(sources.size(), static_cast<std::size_t>(chunks));
+    EXPECT_TRUE(sources.contains("src/classes" + std::to_string(chunks - 1) + ".cpp"));
+    std::vector<std::string> binder;
+    for (const auto& file : files.binder) binder.push_back(file.path);
+    EXPECT_EQ(binder, (std::vector<std::string>{"UITest/UITestBinder.h", "src/binder.cpp"}));
   }
-  EXPECT_EQ(registrations(uigen::generateFiles(model, 3)).defined[2].size(), 3u);
 }
 
-TEST(UigenEmit, NamespaceOptionRenamesTypesNotFiles) {
-  auto model = fixtureModel("Other");
-  auto files = uigen::generateFiles(model);
-  std::string header = fileText(files, "UITest/UI_Screen.h");
-  EXPECT_NE(header.find("namespace Other {"), std::string::npos);
-  EXPECT_NE(header.find("std::shared_ptr<Other::UI_Button> m_btnStart;"), std::string::npos);
-  EXPECT_NE(header.find("return \"Other.UI_Screen\";"), std::string::npos);
-  EXPECT_NE(fileText(files, "UITest/UITestBinder.h").find("namespace Other {"), std::string::npos);
-}
-
-TEST(UigenEmit, OutputIsDeterministic) {
-  auto first = uigen::generateFiles(fixtureModel());
-  auto second = uigen::generateFiles(fixtureModel());
+TEST(UigenFiles, OutputIsDeterministic) {
+  auto first = uigen::generateFiles(fixtureModel()).classes;
+  auto second = uigen::generateFiles(fixtureModel()).classes;
   ASSERT_EQ(first.size(), second.size());
   for (std::size_t i = 0; i < first.size(); ++i) {
     EXPECT_EQ(first[i].path, second[i].path);
@@ -216,35 +242,56 @@ TEST(UigenEmit, OutputIsDeterministic) {
   }
 }
 
-TEST(UigenWrite, RewritesOnlyChangedFilesAndRemovesStaleClasses) {
+TEST(UigenFiles, RewritesOnlyChangedFilesAndRemovesStaleClasses) {
   testing_support::TempDir out;
-  auto files = uigen::generateFiles(fixtureModel());
+  auto files = uigen::generateFiles(fixtureModel()).classes;
   std::string error;
   EXPECT_EQ(uigen::writeFiles(out.path(), "UITest", files, &error), static_cast<int>(files.size())) << error;
-  auto binder = out.path() / "UITest/UITestBinder.cpp";
-  auto stamp = std::filesystem::last_write_time(binder);
+  auto table = out.path() / "src/member_table.cpp";
+  auto stamp = std::filesystem::last_write_time(table);
   out.write("UITest/UI_Gone.h", "old");
-  out.write("UITest/UITestClasses7.cpp", "old");
+  out.write("src/classes7.cpp", "old");
   out.write("UITest/notes.txt", "kept");
 
   files[0].content += "// changed\n";
   EXPECT_EQ(uigen::writeFiles(out.path(), "UITest", files, &error), 1) << error;
-  EXPECT_EQ(std::filesystem::last_write_time(binder), stamp);
+  EXPECT_EQ(std::filesystem::last_write_time(table), stamp);
   EXPECT_FALSE(std::filesystem::exists(out.path() / "UITest/UI_Gone.h"));
-  EXPECT_FALSE(std::filesystem::exists(out.path() / "UITest/UITestClasses7.cpp"));
+  EXPECT_FALSE(std::filesystem::exists(out.path() / "src/classes7.cpp"));
   EXPECT_TRUE(std::filesystem::exists(out.path() / "UITest/notes.txt"));
 }
 
-TEST(UigenCommandLine, WritesFilesAndStampOrFailsWithUsage) {
-  testing_support::TempDir out;
-  auto stamp = out.path() / "UITest.stamp";
-  EXPECT_EQ(
-      uigen::runCommandLine({"--package", kFixture.string(), "--out", out.path().string(), "--members-dir",
-                             kMembers.string(), "--chunks", "2", "--stamp", stamp.string()}),
-      0);
+TEST(UigenCommandLine, WritesTheFilesWhatTheBuildNeedsToKnowAndTheStampOrFailsWithUsage) {
+  testing_support::TempDir out, binder;
+  const auto stamp = out.path() / "UITest.stamp";
+  EXPECT_EQ(uigen::runCommandLine({"--package", kFixture.string(), "--out", out.path().string(),
+                                   "--binder-out", binder.path().string(), "--complete",
+                                   "Panel=uitest/panel.h", "--chunks", "2", "--stamp", stamp.string()}),
+            0);
   EXPECT_TRUE(std::filesystem::exists(out.path() / "UITest/UI_Screen.h"));
-  EXPECT_TRUE(std::filesystem::exists(out.path() / "UITest/UITestClasses1.cpp"));
+  EXPECT_TRUE(std::filesystem::exists(out.path() / "UITest/UI_PanelForm.h"));
+  EXPECT_TRUE(std::filesystem::exists(out.path() / "src/classes1.cpp"));
+  EXPECT_TRUE(std::filesystem::exists(binder.path() / "src/binder.cpp"));
   EXPECT_TRUE(std::filesystem::exists(stamp));
+
+  // The headers written, as a CMake list, each of them there.
+  const std::string list = readFile(out.path() / "generated_files.cmake");
+  std::size_t listed = 0;
+  for (std::size_t at = list.find('"'); at != std::string::npos;
+       at = list.find('"', list.find('"', at + 1) + 1)) {
+    const std::string header = list.substr(at + 1, list.find('"', at + 1) - at - 1);
+    EXPECT_TRUE(std::filesystem::exists(header)) << header;
+    ++listed;
+  }
+  EXPECT_EQ(listed, fixtureModel().classes.size() + 3)
+      << "the classes, their registration, the member table, the binder";
+  EXPECT_NE(list.find((binder.path() / "UITest/UITestBinder.h").string()), std::string::npos) << list;
+  // The package's files, for the build to run uigen again when one changes.
+  const std::string depfile = readFile(stamp.string() + ".d");
+  EXPECT_EQ(depfile.rfind(stamp.string() + ": " + kFixture.string(), 0), 0u) << depfile;
+  for (const char* file : {"package.json", "Screen.json", "picMask.json"})
+    EXPECT_NE(depfile.find((kFixture / file).string()), std::string::npos) << file;
+
   EXPECT_EQ(uigen::runCommandLine({"--package", kFixture.string()}), 2);
   EXPECT_EQ(uigen::runCommandLine({"--pakage", kFixture.string(), "--out", out.path().string()}), 2);
   for (const char* chunks : {"0", "two", "3x"}) {
@@ -252,6 +299,12 @@ TEST(UigenCommandLine, WritesFilesAndStampOrFailsWithUsage) {
                   {"--package", kFixture.string(), "--out", out.path().string(), "--chunks", chunks}),
               2)
         << chunks;
+  }
+  for (const char* completion : {"Panel", "=uitest/panel.h", "Panel="}) {
+    EXPECT_EQ(uigen::runCommandLine(
+                  {"--package", kFixture.string(), "--out", out.path().string(), "--complete", completion}),
+              2)
+        << completion;
   }
   EXPECT_EQ(uigen::runCommandLine({"--package", "/nonexistent/velmora", "--out", out.path().string()}), 1);
 }
@@ -274,29 +327,50 @@ struct BrokenCase {
   const char* label;
   std::function<void(std::map<std::string, Json>&)> breakIt;
   std::vector<std::string> expected;
+  uigen::Completions completions = {};
+  std::string nameSpace = {};
 };
 
+// The loader's errors, and those of the generator's own rules.
 TEST(UigenErrors, EachErrorNamesFileAndElement) {
+  const auto unchanged = [](auto&) {};
   std::vector<BrokenCase> cases = {
-      {"bad element name", [](auto& f) { f["Main.json"]["children"][0]["name"] = "n 0"; },
-       {"Main.json", "item \"Main\"", "child 0 \"n 0\"", "not a valid C++ identifier"}},
-      {"bad controller name", [](auto& f) { f["Main.json"]["controllers"][0]["name"] = "1c"; },
-       {"Main.json", "controller 0 \"1c\"", "not a valid C++ identifier"}},
-      {"unknown item", [](auto& f) { f["Main.json"]["children"][1]["item"] = "Nope"; },
-       {"Main.json", "child 1 \"part\"", "no item \"Nope\""}},
-      {"unknown item id", [](auto& f) { f["Main.json"]["children"][1]["item"] = "ui://pkg00001zz99"; },
-       {"Main.json", "child 1 \"part\"", "no item \"ui://pkg00001zz99\""}},
-      {"unknown child kind", [](auto& f) { f["Main.json"]["children"][0]["kind"] = "sprite"; },
-       {"Main.json", "child 0 \"n0\"", "unknown kind \"sprite\""}},
-      {"member flag that is no flag", [](auto& f) { f["Main.json"]["children"][0]["member"] = 0; },
-       {"Main.json", "child 0 \"n0\"", "\"member\" must be true or false"}},
-      {"two members of one name", [](auto& f) { f["Main.json"]["transitions"][0]["name"] = "n0"; },
-       {"Main.json", "transition 0 \"n0\"", "a second element named \"n0\""}},
-      {"duplicate id", [](auto& f) { f["Part.json"]["id"] = "main01"; },
-       {"Part.json", "id \"main01\" is also the id of item \"Main\""}},
+      {"bad element name",
+       [](auto& f) { f["Main.json"]["children"][0]["name"] = "n 0"; },
+       {"Main.json", "item \"Main\"", "child 0", "\"n 0\" is not a valid identifier"}},
+      {"bad controller name",
+       [](auto& f) { f["Main.json"]["controllers"][0]["name"] = "1c"; },
+       {"Main.json", "controller 0", "\"1c\" is not a valid identifier"}},
+      {"unknown item",
+       [](auto& f) { f["Main.json"]["children"][1]["item"] = "Nope"; },
+       {"Main.json", "child 1", "no item \"Nope\""}},
+      {"unknown item id",
+       [](auto& f) { f["Main.json"]["children"][1]["item"] = "ui://pkg00001zz99"; },
+       {"Main.json", "child 1", "ui://pkg00001zz99"}},
+      {"unknown child kind",
+       [](auto& f) { f["Main.json"]["children"][0]["kind"] = "sprite"; },
+       {"Main.json", "child 0", "\"sprite\""}},
+      {"member flag that is no flag",
+       [](auto& f) { f["Main.json"]["children"][0]["member"] = 0; },
+       {"Main.json", "child 0", "member"}},
+      {"duplicate id",
+       [](auto& f) { f["Part.json"]["id"] = "main01"; },
+       {"Part.json", "duplicate id \"main01\""}},
       {"items holding each other",
        [](auto& f) { f["Part.json"]["children"] = Json::parse(R"([{"name": "m", "item": "Main"}])"); },
-       {"items hold each other"}},
+       {"items create each other"}},
+      {"two members of one name",
+       [](auto& f) { f["Main.json"]["transitions"][0]["name"] = "n0"; },
+       {"Main.json", "item \"Main\"", "transition 0 \"n0\"", "a second element named \"n0\""}},
+      {"a completion of an item without a class",
+       unchanged,
+       {"package.json", "no exported component item \"Nope\" to complete"},
+       {{"Nope", "nope.h"}}},
+      {"a namespace that is no identifier",
+       unchanged,
+       {"namespace \"1x\" is not a valid C++ identifier"},
+       {},
+       "1x"},
   };
   for (const BrokenCase& broken : cases) {
     SCOPED_TRACE(broken.label);
@@ -305,7 +379,7 @@ TEST(UigenErrors, EachErrorNamesFileAndElement) {
     broken.breakIt(files);
     for (const auto& [name, json] : files) dir.write(name, json.dump(2));
     std::string error;
-    EXPECT_FALSE(uigen::readPackageModel(dir.path(), {}, {}, &error));
+    EXPECT_FALSE(uigen::readPackageModel(dir.path(), broken.nameSpace, broken.completions, &error));
     for (const std::string& fragment : broken.expected) {
       EXPECT_NE(error.find(fragment), std::string::npos) << "missing \"" << fragment << "\" in: " << error;
     }
@@ -324,11 +398,7 @@ TEST(UigenModel, ChildThatOptsOutHasNoMemberAndTheOthersKeepTheirIndex) {
   ASSERT_EQ(main.children.size(), 1u);
   EXPECT_EQ(main.children[0].name, "m_part");
   EXPECT_EQ(main.children[0].index, 1);
-  auto generated = uigen::generateFiles(*model);
-  EXPECT_EQ(fileText(generated, "Pkg/UI_Main.h").find("m_n0"), std::string::npos);
-  EXPECT_EQ(fileText(generated, "Pkg/PkgClasses0.cpp").find("m_n0"), std::string::npos);
-  EXPECT_NE(fileText(generated, "Pkg/PkgClasses0.cpp").find("m_part = bind.child<Pkg::UI_Part>(1, \"part\");"),
-            std::string::npos);
+  EXPECT_EQ(main.children[0].type, "Pkg::UI_Part");
 }
 
 TEST(UigenErrors, BadJsonNamesTheFile) {

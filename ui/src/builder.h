@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 
 namespace ui {
 class Object;

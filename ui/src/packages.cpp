@@ -6,13 +6,11 @@
 #include <optional>
 
 #include "builder.h"
-#include "compiled_items.h"
 #include "engine/fatal_error.h"
 #include "engine/log.h"
-#include "lazy_package.h"
 #include "ui/button.h"
+#include "ui/format/package_folder.h"
 #include "ui/image.h"
-#include "ui/package_loader.h"
 #include "ui/progress_bar.h"
 #include "ui/slider.h"
 
@@ -24,8 +22,8 @@ struct Registry {
   std::string assetsRoot = "assets";
   std::string stampsDir;
   std::map<std::string, std::unique_ptr<PackageData>> packages;
-  // Packages added from folders, whose items are read when first needed.
-  std::map<const PackageData*, std::unique_ptr<detail::LazyPackage>> lazy;
+  // Packages added from folders, whose items may be read when first needed.
+  std::map<const PackageData*, std::unique_ptr<PackageFolder>> folders;
   std::map<std::string, ObjectFactory::Creator> creators;
   std::vector<std::string> order;
 };
@@ -37,13 +35,13 @@ Registry& registry() {
 
 constexpr std::string_view kScheme = "ui://";
 
-// `item` of `package`, read from its file first when the package is read lazily.
+// `item` of `package`, read first when the package is a folder read item by item.
 const ItemData* complete(const PackageData* package, const ItemData* item) {
-  auto lazy = registry().lazy.find(package);
-  return lazy == registry().lazy.end() ? item : lazy->second->complete(item);
+  auto folder = registry().folders.find(package);
+  return folder == registry().folders.end() ? item : folder->second->complete(item);
 }
 
-void forget(const PackageData* package) { registry().lazy.erase(package); }
+void forget(const PackageData* package) { registry().folders.erase(package); }
 
 }  // namespace
 
@@ -57,22 +55,14 @@ namespace {
 std::optional<std::string> loadIntoRegistry(const std::string& name) {
   const auto dir = std::filesystem::path(registry().assetsRoot) / "ui" / name;
   auto data = std::make_unique<PackageData>();
-  std::unique_ptr<detail::LazyPackage> lazy;
-  std::optional<PackageStamps> checked;
-  std::filesystem::path compiledFile;
-  if (!registry().stampsDir.empty()) {
-    const auto stampsFile = std::filesystem::path(registry().stampsDir) / (name + ".stamps");
-    checked = readPackageStamps(stampsFile);
-    compiledFile = detail::compiledItemsPath(stampsFile);
-  }
-  try {
-    lazy = std::make_unique<detail::LazyPackage>(dir, *data, std::move(checked), compiledFile);
-  } catch (const detail::LoadError& failure) {
-    return "UI package '" + name + "' could not be added: " + (dir / "").string() +
-           failure.what();
-  }
+  std::filesystem::path stampsFile;
+  if (!registry().stampsDir.empty())
+    stampsFile = std::filesystem::path(registry().stampsDir) / (name + ".stamps");
+  std::string error;
+  std::unique_ptr<PackageFolder> folder = PackageFolder::open(dir, stampsFile, *data, &error);
+  if (!folder) return "UI package '" + name + "' could not be added: " + error;
   if (data->name.empty()) data->name = name;
-  registry().lazy[data.get()] = std::move(lazy);
+  registry().folders[data.get()] = std::move(folder);
   registry().packages[name] = std::move(data);
   return std::nullopt;
 }
@@ -102,7 +92,8 @@ bool Packages::hasPackage(const std::string& name) { return registry().packages.
 const PackageData* Packages::package(const std::string& name) {
   auto it = registry().packages.find(name);
   if (it == registry().packages.end()) return nullptr;
-  if (auto lazy = registry().lazy.find(it->second.get()); lazy != registry().lazy.end()) lazy->second->completeAll();
+  if (auto folder = registry().folders.find(it->second.get()); folder != registry().folders.end())
+    folder->second->completeAll();
   return it->second.get();
 }
 
@@ -115,7 +106,7 @@ std::pair<const PackageData*, const ItemData*> Packages::findItem(const std::str
 }
 
 void Packages::removeAll() {
-  registry().lazy.clear();
+  registry().folders.clear();
   registry().packages.clear();
 }
 

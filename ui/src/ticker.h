@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 
 namespace ui {
 class Object;

@@ -21,7 +21,7 @@
 #include "desktop/text_look.h"
 #include "desktop/text_renderer.h"
 #include "desktop/transform.h"
-#include "ui/package_data.h"
+#include "ui/format/basic_types.h"
 
 namespace desktop {
 

@@ -10,7 +10,7 @@
 
 #include "desktop/sdl_handles.h"
 #include "desktop/shapes.h"
-#include "ui/package_data.h"
+#include "ui/format/basic_types.h"
 
 namespace desktop {
 

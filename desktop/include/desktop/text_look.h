@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/package_data.h"
+#include "ui/format/basic_types.h"
 
 namespace desktop {
 

@@ -13,7 +13,7 @@
 
 #include "desktop/font_resolver.h"
 #include "desktop/sdl_handles.h"
-#include "ui/package_data.h"
+#include "ui/format/basic_types.h"
 
 namespace desktop {
 

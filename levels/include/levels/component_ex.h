@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "ui/ui.h"
+#include "ui/component.h"
+#include "ui/events.h"
+#include "ui/object.h"
+#include "ui/transition.h"
 
 class ComponentEx : public ui::Component {
  public:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/ui.h"
+#include "ui/object.h"
 
 class ConstValueManager {
  public:

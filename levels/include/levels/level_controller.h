@@ -11,7 +11,14 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "ui/ui.h"
+#include "ui/component.h"
+#include "ui/controller.h"
+#include "ui/events.h"
+#include "ui/format/basic_types.h"
+#include "ui/loader.h"
+#include "ui/object.h"
+#include "ui/text_field.h"
+#include "ui/transition.h"
 
 class GameController;
 

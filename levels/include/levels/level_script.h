@@ -23,7 +23,11 @@
 #include "engine/game_object.h"
 #include "levels/component_ex.h"
 #include "levels/level_controller.h"
-#include "ui/ui.h"
+#include "ui/component.h"
+#include "ui/controller.h"
+#include "ui/events.h"
+#include "ui/object.h"
+#include "ui/transition.h"
 
 class LevelScript : public engine::Component {
  protected:

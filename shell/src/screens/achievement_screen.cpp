@@ -1,20 +1,22 @@
 // The achievement screen: every ending in a cleared and a failed list, with
 // counters, new marks and the detail popup.
+#include "shell/screens/achievement_screen.h"
+
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "UIVelmora/UI_Button.h"
 #include "UIVelmora/UI_RedPointTip.h"
-#include "UIVelmora/UI_UIAchievement.h"
 #include "UIVelmora/UI_UIAchievementDetail.h"
-#include "UIVelmora/UI_achieveitem.h"
 #include "UIVelmora/UI_imgIsNew.h"
 #include "engine/json.h"
 #include "shell/data_controller.h"
+#include "shell/game_controller.h"
 #include "shell/host_bridges.h"
 #include "shell/log.h"
 #include "shell/prefs.h"
 #include "shell/screens/ui_interface.h"
-#include "ui_package/achievements_record.h"
+#include "ui/class_binding.h"
 
 namespace UIVelmora {
 
@@ -34,6 +36,17 @@ void clearEntries(const std::shared_ptr<ui::List>& list) {
 }
 
 }  // namespace
+
+UI_UIAchievement::UI_UIAchievement() {
+  const std::string table = GameController::inst ? GameController::inst->AchievementsJson : std::string();
+  for (Achievements& record : parseAchievements(table)) {
+    AchievementsList.push_back(std::make_shared<Achievements>(std::move(record)));
+  }
+}
+
+std::shared_ptr<UI_UIAchievement> UI_UIAchievement::CreateInstance() {
+  return ui::createInstance<UI_UIAchievement>("UIVelmora", "UIAchievement");
+}
 
 void UI_UIAchievement::Init() {
   if (isDisposed() || !DataController::inst) return;

@@ -1,15 +1,17 @@
 // The loading screen's tip cycle: four tips in random order, then the new-day reward.
+#include "shell/screens/loading_tips.h"
+
 #include <random>
 #include <string>
 #include <vector>
 
-#include "UIVelmora/UI_UILoadingWithBack.h"
 #include "engine/async.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "shell/game_controller.h"
 #include "shell/screens/main_scene_controller.h"
 #include "shell/time_util.h"
+#include "ui/class_binding.h"
 
 namespace UIVelmora {
 
@@ -44,6 +46,10 @@ engine::AsyncTask tipCycle(std::weak_ptr<UI_UILoadingWithBack> screen) {
 }
 
 }  // namespace
+
+std::shared_ptr<UI_UILoadingWithBack> UI_UILoadingWithBack::CreateInstance() {
+  return ui::createInstance<UI_UILoadingWithBack>("UIVelmora", "UILoadingWithBack");
+}
 
 void UI_UILoadingWithBack::Init() {
   tipCycle(std::static_pointer_cast<UI_UILoadingWithBack>(shared_from_this()));

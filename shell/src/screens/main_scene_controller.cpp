@@ -3,12 +3,8 @@
 #include "UIVelmora/UIVelmoraBinder.h"
 #include "UIVelmora/UI_Button.h"
 #include "UIVelmora/UI_RedPointTip.h"
-#include "UIVelmora/UI_TiliPanel.h"
 #include "UIVelmora/UI_UIAbout.h"
-#include "UIVelmora/UI_UIAchievement.h"
 #include "UIVelmora/UI_UIMain.h"
-#include "UIVelmora/UI_UISeting.h"
-#include "UIVelmora/UI_UIStorys.h"
 #include "UIVelmora/UI_btnLevelInGList.h"
 #include "engine/engine.h"
 #include "shell/data_controller.h"
@@ -18,8 +14,13 @@
 #include "shell/log.h"
 #include "shell/new_marks.h"
 #include "shell/prefs.h"
+#include "shell/screens/achievement_screen.h"
+#include "shell/screens/settings_screen.h"
+#include "shell/screens/story_list.h"
+#include "shell/screens/tili_panel.h"
 #include "shell/screens/ui_interface.h"
 #include "shell/sound_controller.h"
+#include "ui/packages.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void MainSceneController::start() {
   initLevelItems();
   itemStateUpdate();
   updateRedPoint();
-  m_UI_UIMain->m_n108->Init();
+  ui::checkedCast<UIVelmora::UI_TiliPanel>(m_UI_UIMain->m_n108)->Init();
   if (adController::instance) {
     adController::instance->request_banner();
     adController::instance->request_loadAd();

@@ -1,9 +1,11 @@
 // The hint dialog's buttons follow the hint state of the running level.
+#include "shell/screens/question_dialog.h"
+
 #include "UIVelmora/UI_Button.h"
-#include "UIVelmora/UI_UIQuestion.h"
 #include "engine/engine.h"
 #include "shell/data_controller.h"
 #include "shell/records.h"
+#include "ui/class_binding.h"
 
 namespace UIVelmora {
 
@@ -18,6 +20,10 @@ void setOn(const std::shared_ptr<ui::Object>& button, bool on) {
 }
 
 }  // namespace
+
+std::shared_ptr<UI_UIQuestion> UI_UIQuestion::CreateInstance() {
+  return ui::createInstance<UI_UIQuestion>("UIVelmora", "UIQuestion");
+}
 
 void UI_UIQuestion::Init() { updateQuestionButtons(); }
 

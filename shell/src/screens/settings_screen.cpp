@@ -1,14 +1,16 @@
 // The settings screen: music volume slider and the privacy popup.
+#include "shell/screens/settings_screen.h"
+
 #include <charconv>
 
 #include "UIVelmora/UI_Button.h"
 #include "UIVelmora/UI_Slider1.h"
-#include "UIVelmora/UI_UISeting.h"
 #include "UIVelmora/UI_UIYinSi.h"
 #include "engine/audio.h"
 #include "shell/log.h"
 #include "shell/screens/ui_interface.h"
 #include "shell/sound_controller.h"
+#include "ui/class_binding.h"
 
 namespace UIVelmora {
 
@@ -28,6 +30,10 @@ std::string decimalText(float value) {
 }
 
 }  // namespace
+
+std::shared_ptr<UI_UISeting> UI_UISeting::CreateInstance() {
+  return ui::createInstance<UI_UISeting>("UIVelmora", "UISeting");
+}
 
 void UI_UISeting::Init() {
   if (isDisposed()) return;

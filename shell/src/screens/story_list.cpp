@@ -1,8 +1,14 @@
 // The story list swallows taps; its detail hands over to the comic scene's flag.
-#include "UIVelmora/UI_UIStorys.h"
+#include "shell/screens/story_list.h"
+
 #include "shell/game_controller.h"
+#include "ui/class_binding.h"
 
 namespace UIVelmora {
+
+std::shared_ptr<UI_UIStorys> UI_UIStorys::CreateInstance() {
+  return ui::createInstance<UI_UIStorys>("UIVelmora", "UIStorys");
+}
 
 void UI_UIStorys::Init() {
   if (isDisposed()) return;

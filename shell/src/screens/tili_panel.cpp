@@ -1,13 +1,19 @@
 // The stamina panel: the count and the countdown to the next +5.
+#include "shell/screens/tili_panel.h"
+
 #include <cmath>
 #include <cstdio>
 
-#include "UIVelmora/UI_TiliPanel.h"
 #include "UIVelmora/UI_ntiliTimeComp.h"
 #include "shell/data_controller.h"
 #include "shell/game_controller.h"
+#include "ui/class_binding.h"
 
 namespace UIVelmora {
+
+std::shared_ptr<UI_TiliPanel> UI_TiliPanel::CreateInstance() {
+  return ui::createInstance<UI_TiliPanel>("UIVelmora", "TiliPanel");
+}
 
 void UI_TiliPanel::Init() {
   DataController& data = *DataController::inst;

@@ -1,5 +1,7 @@
 #include "shell/screens/ui_interface.h"
 
+#include "ui/root.h"
+
 void placeDialog(const std::shared_ptr<ui::Component>& dialog) {
   if (!dialog) return;
   ui::Root& root = ui::Root::instance();

@@ -1,4 +1,4 @@
-// Writes the text of the generated classes and of the binder.
+// Writes the text of the generated classes, their registration, the binder and the member table.
 #include <set>
 #include <sstream>
 
@@ -26,29 +26,51 @@ std::string toolkitHeader(const std::string& type) {
   return header + ".h";
 }
 
+std::string classHeaderPath(const PackageModel& package, const ClassModel& model) {
+  return package.name + "/" + model.generatedName + ".h";
+}
+
+std::string classesName(const PackageModel& package) { return package.name + "Classes"; }
+std::string completionsName(const PackageModel& package) { return package.name + "Completions"; }
+std::string binderName(const PackageModel& package) { return package.name + "Binder"; }
+std::string registerName(int chunk) { return "registerClasses" + std::to_string(chunk); }
+
+bool hasCompletions(const PackageModel& package) {
+  for (const ClassModel& model : package.classes) {
+    if (!model.completedIn.empty()) return true;
+  }
+  return false;
+}
+
+void forEachMember(const ClassModel& model, const auto& visit) {
+  for (const auto* group : {&model.controllers, &model.children, &model.transitions}) {
+    for (const Member& member : *group) visit(member);
+  }
+}
+
 std::string header(const PackageModel& package, const ClassModel& model) {
   std::set<std::string> toolkit = {toolkitHeader(model.base)};
-  for (const auto* group : {&model.controllers, &model.children, &model.transitions}) {
-    for (const Member& member : *group) {
-      if (member.type.starts_with("ui::")) toolkit.insert(toolkitHeader(member.type));
-    }
-  }
+  forEachMember(model, [&](const Member& member) {
+    if (member.type.starts_with("ui::")) toolkit.insert(toolkitHeader(member.type));
+  });
   std::ostringstream out;
   out << banner(package, "item " + model.itemName + ", " + model.url);
+  if (!model.completedIn.empty()) {
+    out << "// A form: the hand-written class " << package.nameSpace << "::" << model.className << " (\""
+        << model.completedIn << "\") derives from it and completes it; game code uses that class.\n";
+  }
   out << "#pragma once\n\n#include <memory>\n#include <string>\n\n";
   for (const std::string& used : toolkit) out << "#include \"" << used << "\"\n";
-  for (const std::string& used : model.childClasses) out << "#include \"" << package.name << "/" << used << ".h\"\n";
+  for (const std::string& used : model.childClasses)
+    out << "#include \"" << package.name << "/" << used << ".h\"\n";
   out << "\nnamespace " << package.nameSpace << " {\n\n";
-  out << "class " << model.className << " : public " << model.base << " {\n public:\n";
-  if (model.hasMembersFile) {
-    out << "#include \"" << package.name << "/" << model.className << ".members.h\"\n\n public:\n";
-  }
-  for (const auto* group : {&model.controllers, &model.children, &model.transitions}) {
-    for (const Member& member : *group) out << "  std::shared_ptr<" << member.type << "> " << member.name << ";\n";
-  }
+  out << "class " << model.generatedName << " : public " << model.base << " {\n public:\n";
+  forEachMember(model, [&](const Member& member) {
+    out << "  std::shared_ptr<" << member.type << "> " << member.name << ";\n";
+  });
   out << "\n  static constexpr const char* URL = \"" << model.url << "\";\n\n";
   out << "  // Creates the item by package and item name; null when the package is not added.\n";
-  out << "  static std::shared_ptr<" << model.className << "> CreateInstance();\n";
+  out << "  static std::shared_ptr<" << model.generatedName << "> CreateInstance();\n";
   out << "  void onConstruct() override;\n";
   out << "  std::string qualifiedClassName() const override { return \"" << package.nameSpace << "."
       << model.className << "\"; }\n";
@@ -57,10 +79,11 @@ std::string header(const PackageModel& package, const ClassModel& model) {
 }
 
 void classDefinitions(std::ostream& out, const PackageModel& package, const ClassModel& model) {
-  out << "std::shared_ptr<" << model.className << "> " << model.className << "::CreateInstance() {\n";
-  out << "  return ui::createInstance<" << model.className << ">(\"" << package.name << "\", \"" << model.itemName
+  const std::string& name = model.generatedName;
+  out << "std::shared_ptr<" << name << "> " << name << "::CreateInstance() {\n";
+  out << "  return ui::createInstance<" << name << ">(\"" << package.name << "\", \"" << model.itemName
       << "\");\n}\n\n";
-  out << "void " << model.className << "::onConstruct() {\n";
+  out << "void " << name << "::onConstruct() {\n";
   out << "  " << model.base << "::onConstruct();\n";
   out << "  ui::MemberBinder bind(*this);\n";
   auto element = [](const Member& member) { return "\"" + member.name.substr(2) + "\""; };
@@ -68,8 +91,8 @@ void classDefinitions(std::ostream& out, const PackageModel& package, const Clas
     out << "  " << member.name << " = bind.controller(" << member.index << ", " << element(member) << ");\n";
   }
   for (const Member& member : model.children) {
-    out << "  " << member.name << " = bind.child<" << member.type << ">(" << member.index << ", " << element(member)
-        << ");\n";
+    out << "  " << member.name << " = bind.child<" << member.type << ">(" << member.index << ", "
+        << element(member) << ");\n";
   }
   for (const Member& member : model.transitions) {
     out << "  " << member.name << " = bind.transition(" << member.index << ", " << element(member) << ");\n";
@@ -77,17 +100,35 @@ void classDefinitions(std::ostream& out, const PackageModel& package, const Clas
   out << "}\n\n";
 }
 
-std::string binderName(const PackageModel& package) { return package.name + "Binder"; }
-
-std::string chunkName(const PackageModel& package, int chunk) {
-  return package.name + "Classes" + std::to_string(chunk);
+std::string classesHeader(const PackageModel& package, int chunks) {
+  const std::string completions = completionsName(package);
+  std::ostringstream out;
+  out << banner(package, "the registration of its classes");
+  out << "#pragma once\n\n#include \"ui/packages.h\"\n\n";
+  out << "namespace " << package.nameSpace << " {\n\n";
+  out << "// The hand-written classes that complete the package's forms, a creator each;\n";
+  out << "// a form given none is registered as itself.\n";
+  out << "struct " << completions << " {\n";
+  for (const ClassModel& model : package.classes) {
+    if (!model.completedIn.empty()) out << "  ui::ObjectFactory::Creator " << model.itemName << ";\n";
+  }
+  out << "};\n\n";
+  out << "class " << classesName(package) << " {\n public:\n";
+  out << "  // Registers every class of the package with ui::ObjectFactory under its URL, in ordinal order "
+         "of\n";
+  out << "  // the URLs.\n";
+  out << "  static void registerAll(const " << completions << "& completions = {});\n\n private:\n";
+  out << "  // Each registers the classes of one generated source, in the order of registerAll.\n";
+  for (int chunk = 0; chunk < chunks; ++chunk) {
+    out << "  static void " << registerName(chunk) << "(const " << completions << "& completions);\n";
+  }
+  out << "};\n\n}  // namespace " << package.nameSpace << "\n";
+  return out.str();
 }
 
-std::string registerName(int chunk) { return "registerClasses" + std::to_string(chunk); }
-
-// The classes of one chunk (a contiguous run in the binder's order), with the
-// binder's registration of them.
-std::string chunkSource(const PackageModel& package, int chunk, std::size_t first, std::size_t end) {
+// The classes of one chunk (a contiguous run in the binder's order), with their registration.
+std::string chunkSource(const PackageModel& package, int chunk, std::size_t first, std::size_t end,
+                        int chunks) {
   std::ostringstream out;
   const std::string which = first == end
                                 ? "no classes"
@@ -95,62 +136,136 @@ std::string chunkSource(const PackageModel& package, int chunk, std::size_t firs
                                       " of " + std::to_string(package.classes.size());
   out << banner(package, which);
   out << "#include <memory>\n\n#include \"ui/class_binding.h\"\n#include \"ui/packages.h\"\n";
-  out << "#include \"" << package.name << "/" << binderName(package) << ".h\"\n";
+  out << "#include \"" << package.name << "/" << classesName(package) << ".h\"\n";
   for (std::size_t i = first; i < end; ++i) {
-    out << "#include \"" << package.name << "/" << package.classes[i].className << ".h\"\n";
+    out << "#include \"" << classHeaderPath(package, package.classes[i]) << "\"\n";
   }
   out << "\nnamespace " << package.nameSpace << " {\n\n";
   for (std::size_t i = first; i < end; ++i) classDefinitions(out, package, package.classes[i]);
-  out << "void " << binderName(package) << "::" << registerName(chunk) << "() {\n";
+  bool completes = false;
+  for (std::size_t i = first; i < end; ++i) completes = completes || !package.classes[i].completedIn.empty();
+  out << "void " << classesName(package) << "::" << registerName(chunk) << "(const "
+      << completionsName(package) << "&" << (completes ? " completions" : "") << ") {\n";
   for (std::size_t i = first; i < end; ++i) {
     const ClassModel& model = package.classes[i];
-    out << "  ui::ObjectFactory::setExtension(" << model.className << "::URL, [] { return std::make_shared<"
-        << model.className << ">(); });\n";
+    const std::string own = "[] { return std::make_shared<" + model.generatedName + ">(); }";
+    out << "  ui::ObjectFactory::setExtension(" << model.generatedName << "::URL,";
+    if (model.completedIn.empty()) {
+      out << " " << own << ");\n";
+    } else {
+      out << "\n      completions." << model.itemName << " ? completions." << model.itemName
+          << " : ui::ObjectFactory::Creator(" << own << "));\n";
+    }
   }
-  out << "}\n\n}  // namespace " << package.nameSpace << "\n";
+  out << "}\n";
+  if (chunk == chunks - 1) {
+    out << "\nvoid " << classesName(package) << "::registerAll(const " << completionsName(package)
+        << "& completions) {\n";
+    for (int each = 0; each < chunks; ++each) out << "  " << registerName(each) << "(completions);\n";
+    out << "}\n";
+  }
+  out << "\n}  // namespace " << package.nameSpace << "\n";
   return out.str();
 }
 
-std::string binderHeader(const PackageModel& package, int chunks) {
+std::string memberTableHeader(const PackageModel& package) {
+  std::ostringstream out;
+  out << banner(package, "the table of its classes and their members");
+  out << "#pragma once\n\n#include <vector>\n\n#include \"ui/member_table.h\"\n\n";
+  out << "namespace " << package.nameSpace << " {\n\n";
+  out << "// Every generated class of the package, in the binder's order.\n";
+  out << "const std::vector<ui::ClassEntry>& memberTable();\n\n";
+  out << "}  // namespace " << package.nameSpace << "\n";
+  return out.str();
+}
+
+std::string memberTableSource(const PackageModel& package) {
+  std::ostringstream out;
+  out << banner(package, "the table of its classes and their members");
+  out << "#include \"" << package.name << "/" << package.name << "MemberTable.h\"\n\n";
+  for (const ClassModel& model : package.classes)
+    out << "#include \"" << classHeaderPath(package, model) << "\"\n";
+  out << "\nnamespace " << package.nameSpace << " {\n\n";
+  out << "const std::vector<ui::ClassEntry>& memberTable() {\n";
+  out << "  static const std::vector<ui::ClassEntry> table = {\n";
+  for (const ClassModel& model : package.classes) {
+    const std::string& name = model.generatedName;
+    out << "      {\"" << model.itemName << "\", \"" << name << "\",\n";
+    out << "       []() -> std::shared_ptr<ui::Object> { return " << name << "::CreateInstance(); },\n";
+    out << "       [](const ui::Object& object) {\n";
+    out << "         const auto* c = dynamic_cast<const " << name << "*>(&object);\n";
+    out << "         if (!c) return std::vector<ui::BoundMember>{};\n";
+    out << "         return std::vector<ui::BoundMember>{\n";
+    forEachMember(model, [&](const Member& member) {
+      out << "             {\"" << member.name << "\", \"" << member.type << "\", c->" << member.name
+          << ".get()},\n";
+    });
+    out << "         };\n       }},\n";
+  }
+  out << "  };\n  return table;\n}\n\n}  // namespace " << package.nameSpace << "\n";
+  return out.str();
+}
+
+std::string binderHeader(const PackageModel& package) {
   std::ostringstream out;
   out << banner(package, "binder");
   out << "#pragma once\n\nnamespace " << package.nameSpace << " {\n\n";
   out << "class " << binderName(package) << " {\n public:\n";
-  out << "  // Registers every generated class of the package with ui::ObjectFactory under its URL.\n";
-  out << "  static void BindAll();\n\n private:\n";
-  out << "  // Each registers the classes of one generated source, in the binder's order.\n";
-  for (int chunk = 0; chunk < chunks; ++chunk) out << "  static void " << registerName(chunk) << "();\n";
-  out << "};\n\n}  // namespace " << package.nameSpace << "\n";
+  out << "  // Registers every class of the package with ui::ObjectFactory under its URL, in ordinal order "
+         "of\n";
+  out << "  // the URLs; each form as the hand-written class that completes it.\n";
+  out << "  static void BindAll();\n};\n\n}  // namespace " << package.nameSpace << "\n";
   return out.str();
 }
 
-std::string binderSource(const PackageModel& package, int chunks) {
+std::string binderSource(const PackageModel& package) {
   std::ostringstream out;
   out << banner(package, "binder");
   out << "#include \"" << package.name << "/" << binderName(package) << ".h\"\n\n";
-  out << "namespace " << package.nameSpace << " {\n\n";
+  if (hasCompletions(package)) out << "#include <memory>\n\n";
+  out << "#include \"" << package.name << "/" << classesName(package) << ".h\"\n";
+  std::set<std::string> completing;
+  for (const ClassModel& model : package.classes) {
+    if (!model.completedIn.empty()) completing.insert(model.completedIn);
+  }
+  for (const std::string& used : completing) out << "#include \"" << used << "\"\n";
+  out << "\nnamespace " << package.nameSpace << " {\n\n";
   out << "void " << binderName(package) << "::BindAll() {\n";
-  for (int chunk = 0; chunk < chunks; ++chunk) out << "  " << registerName(chunk) << "();\n";
+  if (!hasCompletions(package)) {
+    out << "  " << classesName(package) << "::registerAll();\n";
+  } else {
+    out << "  static const " << completionsName(package) << " completions{\n";
+    for (const ClassModel& model : package.classes) {
+      if (model.completedIn.empty()) continue;
+      out << "      ." << model.itemName << " = [] { return std::make_shared<" << model.className
+          << ">(); },\n";
+    }
+    out << "  };\n  " << classesName(package) << "::registerAll(completions);\n";
+  }
   out << "}\n\n}  // namespace " << package.nameSpace << "\n";
   return out.str();
 }
 
 }  // namespace
 
-std::vector<GeneratedFile> generateFiles(const PackageModel& package, int chunks) {
+GeneratedFiles generateFiles(const PackageModel& package, int chunks) {
   if (chunks < 1) chunks = 1;
-  std::vector<GeneratedFile> files;
-  std::string folder = package.name + "/";
+  GeneratedFiles files;
+  const std::string folder = package.name + "/";
   for (const ClassModel& model : package.classes)
-    files.push_back({folder + model.className + ".h", header(package, model)});
+    files.classes.push_back({classHeaderPath(package, model), header(package, model)});
+  files.classes.push_back({folder + classesName(package) + ".h", classesHeader(package, chunks)});
+  files.classes.push_back({folder + package.name + "MemberTable.h", memberTableHeader(package)});
   const std::size_t count = package.classes.size();
   for (int chunk = 0; chunk < chunks; ++chunk) {
     const std::size_t first = count * static_cast<std::size_t>(chunk) / static_cast<std::size_t>(chunks);
     const std::size_t end = count * static_cast<std::size_t>(chunk + 1) / static_cast<std::size_t>(chunks);
-    files.push_back({folder + chunkName(package, chunk) + ".cpp", chunkSource(package, chunk, first, end)});
+    files.classes.push_back(
+        {"src/classes" + std::to_string(chunk) + ".cpp", chunkSource(package, chunk, first, end, chunks)});
   }
-  files.push_back({folder + binderName(package) + ".h", binderHeader(package, chunks)});
-  files.push_back({folder + binderName(package) + ".cpp", binderSource(package, chunks)});
+  files.classes.push_back({"src/member_table.cpp", memberTableSource(package)});
+  files.binder.push_back({folder + binderName(package) + ".h", binderHeader(package)});
+  files.binder.push_back({"src/binder.cpp", binderSource(package)});
   return files;
 }
 

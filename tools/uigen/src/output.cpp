@@ -18,11 +18,12 @@ bool hasContent(const std::filesystem::path& path, const std::string& content) {
   return text.str() == content;
 }
 
-bool isGeneratedClassFile(const std::filesystem::path& path, const std::string& packageName) {
-  std::string name = path.filename().string();
-  std::string extension = path.extension().string();
-  if (name.starts_with(packageName + "Classes") && extension == ".cpp") return true;
-  return name.starts_with("UI_") && (extension == ".h" || extension == ".cpp");
+// Class headers in the package folder, class sources in src/.
+bool isGeneratedClassFile(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  if (path.parent_path().filename() == "src")
+    return name.starts_with("classes") && path.extension() == ".cpp";
+  return name.starts_with("UI_") && path.extension() == ".h";
 }
 
 }  // namespace
@@ -47,11 +48,10 @@ std::optional<int> writeFiles(const std::filesystem::path& outDir, const std::st
     if (!out.flush()) return failed(path.string() + ": cannot write the file");
     ++written;
   }
-  std::filesystem::path folder = outDir / packageName;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
-    if (isGeneratedClassFile(entry.path(), packageName) &&
-        !current.contains(entry.path().lexically_normal())) {
-      std::filesystem::remove(entry.path(), code);
+  for (const std::filesystem::path& folder : {outDir / packageName, outDir / "src"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+      if (isGeneratedClassFile(entry.path()) && !current.contains(entry.path().lexically_normal()))
+        std::filesystem::remove(entry.path(), code);
     }
   }
   return written;

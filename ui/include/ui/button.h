@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/component.h"
+#include "ui/format/package_data.h"
 
 namespace ui {
 

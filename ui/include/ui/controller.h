@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ui/events.h"
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 
 namespace ui {
 

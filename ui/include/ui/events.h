@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/package_data.h"
+#include "ui/format/basic_types.h"
 
 namespace ui {
 

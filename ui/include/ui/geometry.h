@@ -1,7 +1,7 @@
 // 2D affine transforms between an object's own coordinates and its parent's or the root's.
 #pragma once
 
-#include "ui/package_data.h"
+#include "ui/format/basic_types.h"
 
 namespace ui {
 

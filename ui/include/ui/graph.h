@@ -1,6 +1,7 @@
 // ui::Graph: a plain shape; a shown graph catches touches even when transparent.
 #pragma once
 
+#include "ui/format/package_data.h"
 #include "ui/object.h"
 
 namespace ui {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/format/package_data.h"
 #include "ui/object.h"
 
 namespace ui {

@@ -1,6 +1,7 @@
 // ui::MovieClip: a frame animation of looks, played on the toolkit's frame clock.
 #pragma once
 
+#include "ui/format/package_data.h"
 #include "ui/object.h"
 
 namespace ui {

@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/errors.h"
 #include "ui/events.h"
+#include "ui/format/basic_types.h"
+#include "ui/format/look.h"
 #include "ui/geometry.h"
-#include "ui/package_data.h"
 
 namespace ui {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/package_data.h"
+#include "ui/format/package_data.h"
 
 namespace ui {
 
@@ -29,10 +29,10 @@ class Packages {
   // PackageStamps); empty (the default): none.
   static void setStampsDir(std::string dir);
   // Adds <assetsRoot>/ui/<name>/; again: no change. A folder that matches its
-  // stamps is read item by item: package.json now, each item's file when the
-  // item is first created or found (a broken one then throws
-  // engine::FatalError naming it). Any other folder is read and checked whole
-  // now. False + error log when missing or invalid.
+  // stamps is read item by item from its compiled items, each when the item is
+  // first created or found; a change then found reads the folder whole (a
+  // broken file throws engine::FatalError naming it). Any other folder is read
+  // and checked whole now. False + error log when missing or invalid.
   static bool addPackage(const std::string& name);
   // As addPackage for a package the program cannot run without: when it is
   // missing or invalid, throws engine::FatalError with the loader's message,

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ui/format/package_data.h"
 #include "ui/object.h"
 
 namespace ui {

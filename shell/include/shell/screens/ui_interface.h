@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "ui/ui.h"
+#include "ui/component.h"
+#include "ui/object.h"
 
 // Dialog placement: the root's width and height, x centred, added to the root
 // (no home, no relation; y as designed).
