@@ -10,6 +10,15 @@
 #include "shell/screens/ui_interface.h"
 #include "ui/root.h"
 
+namespace levels {
+
+using shell::adController;
+using shell::closeDialog;
+using shell::closeOnClick;
+using shell::DataController;
+using shell::GameController;
+using shell::umengController;
+
 namespace {
 
 constexpr int kLastLevel = 40;
@@ -116,3 +125,5 @@ void LevelController::clickTips(int index) {
   if (index == 3 && nextStepLeaves()) disposeForLeaving();
   GameController::inst->callback_Reward();
 }
+
+}  // namespace levels

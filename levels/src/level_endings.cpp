@@ -18,6 +18,20 @@
 #include "shell/timer.h"
 #include "ui/root.h"
 
+namespace levels {
+
+using shell::adController;
+using shell::closeDialog;
+using shell::DataController;
+using shell::DayHelper;
+using shell::GameController;
+using shell::levelKeyOfScene;
+using shell::Log;
+using shell::Prefs;
+using shell::soundController;
+using shell::Timer;
+using shell::umengController;
+
 namespace {
 
 constexpr int kLastFirstChapterLevel = 20;
@@ -139,3 +153,5 @@ void LevelController::showLoseDialog(const std::shared_ptr<ui::Component>& dialo
     requestInterstitial();
   }
 }
+
+}  // namespace levels

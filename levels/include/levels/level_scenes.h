@@ -6,5 +6,9 @@
 
 #include "engine/engine.h"
 
+namespace levels {
+
 // Registers the scenes and hooks the drag agent's reset into the shell's scene changes.
 void registerLevelScenes(engine::Engine& engine);
+
+}  // namespace levels
