@@ -64,6 +64,12 @@ void LevelController::leaveLevel(void (GameController::*change)()) {
   if (GameController::inst && disposeForLeaving()) (GameController::inst->*change)();
 }
 
+void LevelController::backToMenu(const std::shared_ptr<ui::Object>& dialog) {
+  closeDialog(dialog);
+  DataController::inst->isBack = true;
+  leaveLevel(&GameController::ChangeSceneToMain);
+}
+
 bool LevelController::nextStepLeaves() const {
   return GameController::inst && GameController::inst->getCurrentLevelIndex() < kLastLevel;
 }
@@ -91,9 +97,7 @@ void LevelController::onBtnPauseClicked(ui::EventContext&) {
   });
   onClick(dialog->m_btnBack, [this, weakDialog] {
     if (umengController::instance) umengController::instance->UmengEvent("djguanka");
-    closeDialog(weakDialog.lock());
-    DataController::inst->isBack = true;
-    leaveLevel(&GameController::ChangeSceneToMain);
+    backToMenu(weakDialog.lock());
     if (adController::instance) adController::instance->request_intel();
   });
   onClick(dialog->m_btnRestart, [this, weakDialog] {

@@ -74,11 +74,7 @@ void LevelController::GameWinCallback() {
   // The task holds the dialog until it is shown.
   Timer::Schedule(this, kEndingDialogDelay, [this, dialog] { showWinDialog(dialog); });
 
-  onClick(dialog->m_btnBack, [this, weakDialog] {
-    closeDialog(weakDialog.lock());
-    DataController::inst->isBack = true;
-    leaveLevel(&GameController::ChangeSceneToMain);
-  });
+  onClick(dialog->m_btnBack, [this, weakDialog] { backToMenu(weakDialog.lock()); });
   onClick(dialog->m_btnReplay, [this, weakDialog] {
     closeDialog(weakDialog.lock());
     leaveLevel(&GameController::ChangeSceneToReplayLevel);
@@ -123,11 +119,7 @@ void LevelController::GameOverCallback() {
   std::weak_ptr<ui::Component> weakDialog = dialog;
   Timer::Schedule(this, kEndingDialogDelay, [this, dialog] { showLoseDialog(dialog); });
 
-  onClick(dialog->m_btnBack, [this, weakDialog] {
-    closeDialog(weakDialog.lock());
-    DataController::inst->isBack = true;
-    leaveLevel(&GameController::ChangeSceneToMain);
-  });
+  onClick(dialog->m_btnBack, [this, weakDialog] { backToMenu(weakDialog.lock()); });
   onClick(dialog->m_btnReplay, [this, weakDialog] {
     chargeAndLeave(weakDialog.lock(), &GameController::ChangeSceneToReplayLevel);
   });

@@ -166,6 +166,8 @@ class LevelController : public engine::Component {
   // disposeForLeaving(), then the scene change `change`; once only.
   void leaveLevel(void (shell::GameController::*change)());
   void closeLevelObjects();
+  // Closes `dialog`, then the way out to the main menu, which opens on this level's chapter.
+  void backToMenu(const std::shared_ptr<ui::Object>& dialog);
   // Whether ChangeSceneToNextLevel would leave the level (not from level 40 on).
   bool nextStepLeaves() const;
   // `setTiLi(-5)` then the way out, or the stamina dialog when refused.

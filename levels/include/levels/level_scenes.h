@@ -1,7 +1,7 @@
-// The level scenes: one engine scene per level script, under the scene name
-// that the level table gives it, each built as one object carrying
-// LevelController and the level's script. The level table itself is read only
-// by the game controller.
+// The level scenes: one engine scene per line of the level script table, under
+// its scene name ("Level_<key>"), each built as one object carrying
+// LevelController and the level's script. The level table, which must name
+// these scenes, is read only by the game controller.
 #pragma once
 
 #include "engine/engine.h"
