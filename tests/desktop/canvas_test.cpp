@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scoped_env.h"
 #include "engine/temp_dir.h"
 #include "pixels.h"
 
@@ -23,10 +24,7 @@ const ui::Color kBlue{40, 60, 220, 255};
 
 class CanvasTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    canvas.recordQuads(&quads);
-  }
+  void SetUp() override { canvas.recordQuads(&quads); }
   // One frame: the background, then `draw`; returns the quads given to SDL.
   template <class Draw>
   std::vector<Canvas::DrawnQuad> frame(Draw draw) {
@@ -48,6 +46,9 @@ class CanvasTest : public ::testing::Test {
     return shape;
   }
 
+  // Set before the text renderer's font thread starts: a setenv while it reads
+  // the environment can crash it.
+  testing_support::ScopedEnv videoDriver{"SDL_VIDEODRIVER", "dummy"};
   SdlSubsystem sdl{0};
   TextRenderer text;
   SurfacePtr picture = makeArgbSurface(200, 100);
@@ -90,7 +91,7 @@ TEST_F(CanvasTest, NothingOutsideTheOutputOrTheClipIsDrawn) {
     canvas.shape(rounded(180, 80, kBlue));  // partly inside
     canvas.save();
     canvas.clip({0, 0, 50, 50});
-    canvas.shape(rounded(60, 60, kRed));    // outside the clip
+    canvas.shape(rounded(60, 60, kRed));  // outside the clip
     canvas.restore();
   });
   ASSERT_EQ(drawn.size(), 1u);

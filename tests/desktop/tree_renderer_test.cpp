@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scoped_env.h"
 #include "pixels.h"
 
 namespace desktop {
@@ -24,11 +25,11 @@ std::shared_ptr<ui::Graph> filled(float x, float y, float w, float h, ui::Color 
 
 class TreeRendererTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    canvas.recordQuads(&quads);
-  }
+  void SetUp() override { canvas.recordQuads(&quads); }
 
+  // Set before the text renderer's font thread starts: a setenv while it reads
+  // the environment can crash it.
+  testing_support::ScopedEnv videoDriver{"SDL_VIDEODRIVER", "dummy"};
   SdlSubsystem sdl{0};
   TextRenderer text;
   SurfacePtr picture = makeArgbSurface(200, 100);
