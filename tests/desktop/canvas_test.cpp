@@ -5,14 +5,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
-#include "engine/scoped_env.h"
 #include "engine/temp_dir.h"
 #include "pixels.h"
+#include "software_canvas.h"
 
 namespace desktop {
 namespace {
@@ -22,9 +21,8 @@ using testing::pixelAt;
 const ui::Color kRed{220, 40, 40, 255};
 const ui::Color kBlue{40, 60, 220, 255};
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public ::testing::Test, protected testing::SoftwareCanvas {
  protected:
-  void SetUp() override { canvas.recordQuads(&quads); }
   // One frame: the background, then `draw`; returns the quads given to SDL.
   template <class Draw>
   std::vector<Canvas::DrawnQuad> frame(Draw draw) {
@@ -45,16 +43,6 @@ class CanvasTest : public ::testing::Test {
     shape.radius = 8;
     return shape;
   }
-
-  // Set before the text renderer's font thread starts: a setenv while it reads
-  // the environment can crash it.
-  testing_support::ScopedEnv videoDriver{"SDL_VIDEODRIVER", "dummy"};
-  SdlSubsystem sdl{0};
-  TextRenderer text;
-  SurfacePtr picture = makeArgbSurface(200, 100);
-  RendererPtr renderer{SDL_CreateSoftwareRenderer(picture.get())};
-  Canvas canvas{renderer.get(), text};
-  std::vector<Canvas::DrawnQuad> quads;
 };
 
 TEST_F(CanvasTest, AShapeIsOneQuadOfAPictureKeptForItsLookAndSize) {

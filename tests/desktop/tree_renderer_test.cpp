@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "engine/scoped_env.h"
 #include "pixels.h"
+#include "software_canvas.h"
 
 namespace desktop {
 namespace {
@@ -23,20 +22,9 @@ std::shared_ptr<ui::Graph> filled(float x, float y, float w, float h, ui::Color 
   return graph;
 }
 
-class TreeRendererTest : public ::testing::Test {
+class TreeRendererTest : public ::testing::Test, protected testing::SoftwareCanvas {
  protected:
-  void SetUp() override { canvas.recordQuads(&quads); }
-
-  // Set before the text renderer's font thread starts: a setenv while it reads
-  // the environment can crash it.
-  testing_support::ScopedEnv videoDriver{"SDL_VIDEODRIVER", "dummy"};
-  SdlSubsystem sdl{0};
-  TextRenderer text;
-  SurfacePtr picture = makeArgbSurface(200, 100);
-  RendererPtr renderer{SDL_CreateSoftwareRenderer(picture.get())};
-  Canvas canvas{renderer.get(), text};
   TreeRenderer tree{canvas};
-  std::vector<Canvas::DrawnQuad> quads;
 };
 
 TEST_F(TreeRendererTest, ViewsUnderAnOpaqueFullScreenViewAreNotDrawn) {
