@@ -5,13 +5,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "engine/temp_dir.h"
 #include "pixels.h"
+#include "software_canvas.h"
 
 namespace desktop {
 namespace {
@@ -21,12 +21,8 @@ using testing::pixelAt;
 const ui::Color kRed{220, 40, 40, 255};
 const ui::Color kBlue{40, 60, 220, 255};
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public ::testing::Test, protected testing::SoftwareCanvas {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    canvas.recordQuads(&quads);
-  }
   // One frame: the background, then `draw`; returns the quads given to SDL.
   template <class Draw>
   std::vector<Canvas::DrawnQuad> frame(Draw draw) {
@@ -47,13 +43,6 @@ class CanvasTest : public ::testing::Test {
     shape.radius = 8;
     return shape;
   }
-
-  SdlSubsystem sdl{0};
-  TextRenderer text;
-  SurfacePtr picture = makeArgbSurface(200, 100);
-  RendererPtr renderer{SDL_CreateSoftwareRenderer(picture.get())};
-  Canvas canvas{renderer.get(), text};
-  std::vector<Canvas::DrawnQuad> quads;
 };
 
 TEST_F(CanvasTest, AShapeIsOneQuadOfAPictureKeptForItsLookAndSize) {
@@ -90,7 +79,7 @@ TEST_F(CanvasTest, NothingOutsideTheOutputOrTheClipIsDrawn) {
     canvas.shape(rounded(180, 80, kBlue));  // partly inside
     canvas.save();
     canvas.clip({0, 0, 50, 50});
-    canvas.shape(rounded(60, 60, kRed));    // outside the clip
+    canvas.shape(rounded(60, 60, kRed));  // outside the clip
     canvas.restore();
   });
   ASSERT_EQ(drawn.size(), 1u);

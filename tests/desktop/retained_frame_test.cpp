@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/tree_renderer.h"
+#include "engine/scoped_env.h"
 #include "ui/ui.h"
 
 namespace desktop {
@@ -65,8 +66,9 @@ std::shared_ptr<ui::Graph> shape(ui::GraphShape kind, ui::Color fill, float x, f
 
 class RetainedFrameTest : public ::testing::Test {
  protected:
-  void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
-
+  // Set before the text renderer's font thread starts: a setenv while it reads
+  // the environment can crash it.
+  testing_support::ScopedEnv videoDriver{"SDL_VIDEODRIVER", "dummy"};
   SdlSubsystem sdl{0};
   TextRenderer text;
 };

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "pixels.h"
+#include "software_canvas.h"
 
 namespace desktop {
 namespace {
@@ -22,20 +22,9 @@ std::shared_ptr<ui::Graph> filled(float x, float y, float w, float h, ui::Color 
   return graph;
 }
 
-class TreeRendererTest : public ::testing::Test {
+class TreeRendererTest : public ::testing::Test, protected testing::SoftwareCanvas {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    canvas.recordQuads(&quads);
-  }
-
-  SdlSubsystem sdl{0};
-  TextRenderer text;
-  SurfacePtr picture = makeArgbSurface(200, 100);
-  RendererPtr renderer{SDL_CreateSoftwareRenderer(picture.get())};
-  Canvas canvas{renderer.get(), text};
   TreeRenderer tree{canvas};
-  std::vector<Canvas::DrawnQuad> quads;
 };
 
 TEST_F(TreeRendererTest, ViewsUnderAnOpaqueFullScreenViewAreNotDrawn) {
