@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Engine engine;  // an in-memory store
   const std::string text(reinterpret_cast<const char*>(data), size);
   engine.preferences().setString(kKey, text);
-  const SavedDictionary dictionary(kKey, firstRun);
+  const shell::SavedDictionary dictionary(kKey, firstRun);
   if (!dictionary.read().is_object()) __builtin_trap();
   dictionary.get("Level_zhaokouzhao");
   dictionary.set("Level_guanqia06", 4);

@@ -68,8 +68,8 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::Clock> 
   e.sceneConfig().set("openAllLevels", options.openAllLevels ? "1" : "0");
   e.sceneConfig().set("soundIsOn", options.noSound ? "0" : "1");
   e.sceneConfig().set("showFps", options.showFps ? "1" : "0");
-  registerShellScenes(e, settings);
-  registerLevelScenes(e);
+  shell::registerShellScenes(e, settings);
+  levels::registerLevelScenes(e);
 }
 
 GameSession::~GameSession() {
@@ -77,6 +77,6 @@ GameSession::~GameSession() {
   engine_.reset();
 }
 
-void GameSession::start() { engine_->loadScene(kEntrySceneName); }
+void GameSession::start() { engine_->loadScene(shell::kEntrySceneName); }
 
 }  // namespace app

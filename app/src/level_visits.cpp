@@ -10,9 +10,9 @@ namespace {
 
 constexpr int kMaxStamina = 100;
 
-LevelController* findController(engine::Engine& engine) {
+levels::LevelController* findController(engine::Engine& engine) {
   for (engine::GameObject* object : engine.objects()) {
-    if (auto* controller = object->getComponent<LevelController>()) return controller;
+    if (auto* controller = object->getComponent<levels::LevelController>()) return controller;
   }
   return nullptr;
 }
@@ -96,9 +96,9 @@ void LevelVisits::followRootChildren() {
 std::string LevelVisits::checkBackpack() {
   const auto& hud = controller_->m_UI;
   const int entries = hud && hud->m_BackPack ? hud->m_BackPack->numChildren() : 0;
-  if (entries > LevelController::kBackPackSize)
+  if (entries > levels::LevelController::kBackPackSize)
     return "the backpack holds " + std::to_string(entries) + " items";
-  if (entries == LevelController::kBackPackSize && backpack_ < entries) ++tally_.fullBackpacks;
+  if (entries == levels::LevelController::kBackPackSize && backpack_ < entries) ++tally_.fullBackpacks;
   backpack_ = entries;
   return {};
 }

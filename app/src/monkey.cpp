@@ -177,7 +177,7 @@ void Monkey::share(std::vector<Choice>& choices, double total, std::vector<Choic
 void Monkey::addLevelChoices(std::vector<Choice>& choices,
                              const std::vector<std::shared_ptr<ui::Object>>& taps,
                              const std::vector<std::shared_ptr<ui::Object>>& drops,
-                             const LevelController& level) {
+                             const levels::LevelController& level) {
   ui::Root& root = ui::Root::instance();
   const auto& hud = *level.m_UI;
   std::vector<Choice> roomTaps, arrowTaps, otherHudTaps, screenTaps;
@@ -206,7 +206,8 @@ void Monkey::addLevelChoices(std::vector<Choice>& choices,
   }
   // Items are used the more readily the fuller the backpack; while collecting
   // hardly at all till it is full, and the room is looked round more.
-  const double fill = static_cast<double>(hud.m_BackPack->numChildren()) / LevelController::kBackPackSize;
+  const double fill =
+      static_cast<double>(hud.m_BackPack->numChildren()) / levels::LevelController::kBackPackSize;
   const bool hoarding = collector_ && fill < 1;
   const double use = hoarding ? kHoarding : 1;
   share(choices, kRoomTap, std::move(roomTaps), true);
@@ -236,7 +237,7 @@ void Monkey::playEvent() {
     collector_ = uniform() < kCollectorVisits;
   }
   const Reachable reachable = findReachable(ui::Root::instance());
-  LevelController* level = visits_->controller();
+  levels::LevelController* level = visits_->controller();
   std::vector<Choice> choices;
   if (level && level->m_UI) {
     addLevelChoices(choices, reachable.taps, reachable.drops, *level);

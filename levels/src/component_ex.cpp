@@ -3,6 +3,8 @@
 #include "ui/controller.h"
 #include "ui/transition.h"
 
+namespace levels {
+
 void ComponentEx::stateBangdingClicked(const std::shared_ptr<ui::Object>& comp, ui::Listener onClicked) {
   if (comp) comp->onClick(std::move(onClicked));
 }
@@ -44,3 +46,5 @@ void ComponentEx::bindDropTarget(const std::shared_ptr<ui::Component>& comp,
     onDropOn(dropped ? dropped->name() : std::string(), event.sender->name());
   });
 }
+
+}  // namespace levels

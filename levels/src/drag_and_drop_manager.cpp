@@ -2,6 +2,8 @@
 
 #include "ui/root.h"
 
+namespace levels {
+
 namespace {
 
 DragAndDropManager*& current() {
@@ -37,3 +39,5 @@ void DragAndDropManager::StartDrag(const std::shared_ptr<ui::Object>&, const std
 }
 
 void DragAndDropManager::Cancel() { _agent->cancel(); }
+
+}  // namespace levels

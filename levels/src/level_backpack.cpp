@@ -13,6 +13,12 @@
 #include "ui/packages.h"
 #include "ui/root.h"
 
+namespace levels {
+
+using shell::GameController;
+using shell::Log;
+using shell::soundController;
+
 namespace {
 
 constexpr int kTopmost = std::numeric_limits<int>::max();
@@ -209,3 +215,5 @@ void LevelController::returnHeldItem(const std::shared_ptr<ui::Object>& icon, co
                                      const std::string& name) {
   flyToEntry(icon, addEntry(copy, name), [this] { bDragEndFlag = false; });
 }
+
+}  // namespace levels

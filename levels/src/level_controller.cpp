@@ -13,6 +13,13 @@
 #include "ui/packages.h"
 #include "ui/root.h"
 
+namespace levels {
+
+using shell::adController;
+using shell::GameController;
+using shell::Timer;
+using shell::umengController;
+
 void LevelController::awake() {
   ui::Packages::requirePackage("UIVelmora");
   UIVelmora::UIVelmoraBinder::BindAll();
@@ -178,3 +185,5 @@ void LevelController::playTransIndexCallback(const std::shared_ptr<ui::Transitio
   lockLevel();
   transition->play(1, 0, guarded(std::move(completion)));
 }
+
+}  // namespace levels

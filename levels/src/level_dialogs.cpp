@@ -10,6 +10,15 @@
 #include "shell/screens/ui_interface.h"
 #include "ui/root.h"
 
+namespace levels {
+
+using shell::adController;
+using shell::closeDialog;
+using shell::closeOnClick;
+using shell::DataController;
+using shell::GameController;
+using shell::umengController;
+
 namespace {
 
 constexpr int kLastLevel = 40;
@@ -55,6 +64,12 @@ void LevelController::leaveLevel(void (GameController::*change)()) {
   if (GameController::inst && disposeForLeaving()) (GameController::inst->*change)();
 }
 
+void LevelController::backToMenu(const std::shared_ptr<ui::Object>& dialog) {
+  closeDialog(dialog);
+  DataController::inst->isBack = true;
+  leaveLevel(&GameController::ChangeSceneToMain);
+}
+
 bool LevelController::nextStepLeaves() const {
   return GameController::inst && GameController::inst->getCurrentLevelIndex() < kLastLevel;
 }
@@ -82,9 +97,7 @@ void LevelController::onBtnPauseClicked(ui::EventContext&) {
   });
   onClick(dialog->m_btnBack, [this, weakDialog] {
     if (umengController::instance) umengController::instance->UmengEvent("djguanka");
-    closeDialog(weakDialog.lock());
-    DataController::inst->isBack = true;
-    leaveLevel(&GameController::ChangeSceneToMain);
+    backToMenu(weakDialog.lock());
     if (adController::instance) adController::instance->request_intel();
   });
   onClick(dialog->m_btnRestart, [this, weakDialog] {
@@ -116,3 +129,5 @@ void LevelController::clickTips(int index) {
   if (index == 3 && nextStepLeaves()) disposeForLeaving();
   GameController::inst->callback_Reward();
 }
+
+}  // namespace levels

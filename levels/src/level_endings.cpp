@@ -18,6 +18,20 @@
 #include "shell/timer.h"
 #include "ui/root.h"
 
+namespace levels {
+
+using shell::adController;
+using shell::closeDialog;
+using shell::DataController;
+using shell::DayHelper;
+using shell::GameController;
+using shell::levelKeyOfScene;
+using shell::Log;
+using shell::Prefs;
+using shell::soundController;
+using shell::Timer;
+using shell::umengController;
+
 namespace {
 
 constexpr int kLastFirstChapterLevel = 20;
@@ -60,11 +74,7 @@ void LevelController::GameWinCallback() {
   // The task holds the dialog until it is shown.
   Timer::Schedule(this, kEndingDialogDelay, [this, dialog] { showWinDialog(dialog); });
 
-  onClick(dialog->m_btnBack, [this, weakDialog] {
-    closeDialog(weakDialog.lock());
-    DataController::inst->isBack = true;
-    leaveLevel(&GameController::ChangeSceneToMain);
-  });
+  onClick(dialog->m_btnBack, [this, weakDialog] { backToMenu(weakDialog.lock()); });
   onClick(dialog->m_btnReplay, [this, weakDialog] {
     closeDialog(weakDialog.lock());
     leaveLevel(&GameController::ChangeSceneToReplayLevel);
@@ -109,11 +119,7 @@ void LevelController::GameOverCallback() {
   std::weak_ptr<ui::Component> weakDialog = dialog;
   Timer::Schedule(this, kEndingDialogDelay, [this, dialog] { showLoseDialog(dialog); });
 
-  onClick(dialog->m_btnBack, [this, weakDialog] {
-    closeDialog(weakDialog.lock());
-    DataController::inst->isBack = true;
-    leaveLevel(&GameController::ChangeSceneToMain);
-  });
+  onClick(dialog->m_btnBack, [this, weakDialog] { backToMenu(weakDialog.lock()); });
   onClick(dialog->m_btnReplay, [this, weakDialog] {
     chargeAndLeave(weakDialog.lock(), &GameController::ChangeSceneToReplayLevel);
   });
@@ -139,3 +145,5 @@ void LevelController::showLoseDialog(const std::shared_ptr<ui::Component>& dialo
     requestInterstitial();
   }
 }
+
+}  // namespace levels

@@ -5,8 +5,10 @@
 #include "levels/level_script_table.h"
 #include "shell/game_controller.h"
 
+namespace levels {
+
 void registerLevelScenes(engine::Engine& engine) {
-  GameController::onDragReset = [] { DragAndDropManager::reset(); };
+  shell::GameController::onDragReset = [] { DragAndDropManager::reset(); };
   for (const LevelScriptEntry& entry : levelScriptTable()) {
     engine.registerScene(entry.sceneName, [addScript = entry.addScript](engine::SceneContext& context) {
       engine::GameObject& object = context.engine().createObject("LevelController");
@@ -15,3 +17,5 @@ void registerLevelScenes(engine::Engine& engine) {
     });
   }
 }
+
+}  // namespace levels

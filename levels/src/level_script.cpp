@@ -7,6 +7,8 @@
 #include "ui/root.h"
 #include "ui/timers.h"
 
+namespace levels {
+
 void LevelScript::initLevel(const std::shared_ptr<ui::Component>& view,
                             const std::shared_ptr<ui::Component>& block,
                             const std::shared_ptr<UIVelmora::UI_UILevel>& hud,
@@ -39,12 +41,12 @@ void LevelScript::pickable(const std::shared_ptr<ui::Object>& item) {
 }
 
 void LevelScript::logDrop(const std::string& dragged, const std::string& target) {
-  Log::Info("arg1: " + dragged + " on arg2: " + target);
+  shell::Log::Info("arg1: " + dragged + " on arg2: " + target);
 }
 
 void LevelScript::ending(int k) {
-  if (!m_LevelController || !GameController::inst) return;
-  GameController::inst->currentAchievementIndex = k;
+  if (!m_LevelController || !shell::GameController::inst) return;
+  shell::GameController::inst->currentAchievementIndex = k;
   if (k == 1) {
     m_LevelController->GameWinCallback();
   } else {
@@ -85,3 +87,5 @@ void LevelScript::togglePlug(ui::Controller& plug, ui::Controller& television, i
     television.setSelectedIndex(0);
   }
 }
+
+}  // namespace levels

@@ -8,6 +8,8 @@
 #include "ui/root.h"
 #include "ui_package/comp_trash.h"
 
+namespace levels {
+
 void LevelController::bindTrashCan() {
   const auto trash = ui::checkedCast<UIVelmora::UI_compTrash>(m_UI->m_comTrash);
   // stateBangding(): the trash can's own handler field is read at each drop.
@@ -24,16 +26,18 @@ void LevelController::bindTrashCan() {
 void LevelController::onDropOnComTrash(const std::string& arg1, const std::string& arg2) {
   playStoryIndex();
   ConstValueManager& held = ConstValueManager::inst();
-  if (!held.clickItem2Data || !GameController::inst) return;
+  if (!held.clickItem2Data || !shell::GameController::inst) return;
   const CopyOf copy = copyOfHeldItem();
   const std::string name = held.clickItem2DataNameString;
   auto icon = addIcon(copy, ui::Root::instance().touchPosition(), true);
-  Log::Info(arg1 + " " + arg2);
+  shell::Log::Info(arg1 + " " + arg2);
   std::weak_ptr<ui::Object> weakIcon = icon;
-  GameController::inst->showYNMessage2(
+  shell::GameController::inst->showYNMessage2(
       "notice", "areYouSureToDropIt",
       [weakIcon] {
         if (auto i = weakIcon.lock()) i->dispose();
       },
       guarded([this, weakIcon, copy, name] { returnHeldItem(weakIcon.lock(), copy, name); }));
 }
+
+}  // namespace levels

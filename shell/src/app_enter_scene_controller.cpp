@@ -9,6 +9,8 @@
 #include "shell/screens/ui_interface.h"
 #include "ui/ui.h"
 
+namespace shell {
+
 void AppEnterSceneController::awake() {
   instance = this;
   ui::Packages::requirePackage("UIVelmora");
@@ -41,3 +43,5 @@ void AppEnterSceneController::start() {
 void AppEnterSceneController::onDestroy() {
   if (instance == this) instance = nullptr;
 }
+
+}  // namespace shell

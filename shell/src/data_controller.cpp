@@ -17,6 +17,8 @@
 #include "shell/tables.h"
 #include "shell/time_util.h"
 
+namespace shell {
+
 namespace {
 
 const SavedDictionary& levelStates() {
@@ -220,3 +222,5 @@ std::string DataController::getLocalValue(const std::string& key) { return findT
 std::string DataController::getLevelTip(const std::string& levelKey, int index) {
   return findTip(TipsJson, levelKey + "_" + std::to_string(index));
 }
+
+}  // namespace shell

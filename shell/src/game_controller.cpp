@@ -8,6 +8,8 @@
 #include "shell/singleton.h"
 #include "shell/tables.h"
 
+namespace shell {
+
 void GameController::awake() {
   if (!claimPersistentInstance(inst, *this)) return;
   // Each table read once: the check reads the records as well.
@@ -37,3 +39,5 @@ std::optional<Achievements> GameController::getAchievementsInfo(const std::strin
   }
   return found;
 }
+
+}  // namespace shell

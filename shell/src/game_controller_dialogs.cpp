@@ -21,6 +21,8 @@
 #include "shell/time_util.h"
 #include "ui/root.h"
 
+namespace shell {
+
 namespace {
 
 // Places a dialog of the shell and tells onDialogShown of it.
@@ -184,3 +186,5 @@ void GameController::effectTiLi(int num) {
   sequence.appendInterval(0.755).appendCallback([weakEffect = weakRef(effect)] { closeDialog(weakEffect.lock()); });
   engine().playSequence(std::move(sequence));
 }
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 #include "shell/screens/ui_interface.h"
 #include "shell/sound_controller.h"
 
+namespace shell {
+
 namespace {
 
 // Loads `scene` after `delay`, then removes `cover` from the root 0.05 s later.
@@ -83,3 +85,5 @@ void GameController::ChangeSceneToHelp() {
 void GameController::ChangeSceneToStory(int) {}
 
 void GameController::ChangeSceneToEnd() {}
+
+}  // namespace shell

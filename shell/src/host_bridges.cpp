@@ -11,6 +11,8 @@
 #include "shell/sound_controller.h"
 #include "ui/timers.h"
 
+namespace shell {
+
 // ---- common part
 
 bool HostBridgeComponent::onAndroid() const {
@@ -247,3 +249,5 @@ void exitController::noInternet() { callHost("noInternet"); }
 
 void platformController::awake() { claimPersistentInstance(instance, *this); }
 void platformController::onDestroy() { releasePersistentInstance(instance, *this); }
+
+}  // namespace shell

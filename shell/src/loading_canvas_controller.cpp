@@ -4,6 +4,8 @@
 #include "shell/singleton.h"
 #include "ui/ui.h"
 
+namespace shell {
+
 void LoadingCanvasController::awake() { claimPersistentInstance(instance, *this); }
 
 void LoadingCanvasController::onDestroy() { releasePersistentInstance(instance, *this); }
@@ -28,3 +30,5 @@ void LoadingCanvasController::hideLoading() {
   _modalWaitPane->removeFromParent();
   _modalWaitPane->dispose();
 }
+
+}  // namespace shell

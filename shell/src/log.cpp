@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 
-namespace ETModel {
+namespace shell::ETModel {
 
 void Log::Info(const std::string& msg) { engine::logInfo(msg); }
 void Log::Trace(const std::string& msg) { engine::logInfo(msg); }
@@ -13,4 +13,4 @@ void Log::Warning(const std::string& msg) { engine::logWarning(msg); }
 void Log::Error(const std::string& msg) { engine::logError(msg); }
 void Log::Error(const std::exception& e) { engine::logError(std::string(typeid(e).name()) + ": " + e.what()); }
 
-}  // namespace ETModel
+}  // namespace shell::ETModel

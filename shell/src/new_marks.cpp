@@ -5,6 +5,8 @@
 #include "engine/json.h"
 #include "shell/prefs.h"
 
+namespace shell {
+
 NewMarkCounts countNewMarks() {
   NewMarkCounts counts;
   auto marks = engine::parseJson(Prefs::AchievementsIsNew.get());
@@ -16,3 +18,5 @@ NewMarkCounts countNewMarks() {
   }
   return counts;
 }
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/preferences.h"
 
+namespace shell {
+
 namespace {
 
 engine::PreferencesStore& store() { return engine::Engine::current().preferences(); }
@@ -61,3 +63,5 @@ std::string Prefs::keepCopy(const std::string& tag) {
 void Prefs::reportDamage(const std::string& message) { store().warnOnce(message); }
 
 Prefs::Transaction::Transaction() : scope_(store()) {}
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "engine/json.h"
 #include "engine/last_parse.h"
 
+namespace shell {
+
 namespace {
 
 std::vector<LevelScenes> readLevelScenes(std::string_view json) {
@@ -47,3 +49,5 @@ std::string lowerCase(std::string_view text) {
   for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lowered;
 }
+
+}  // namespace shell

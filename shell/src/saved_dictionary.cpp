@@ -9,6 +9,8 @@
 #include "shell/log.h"
 #include "shell/prefs.h"
 
+namespace shell {
+
 namespace {
 
 engine::PreferencesStore& store() { return engine::Engine::current().preferences(); }
@@ -116,3 +118,5 @@ void SavedDictionary::set(const std::string& entry, int value) const {
 std::string SavedDictionary::serialize(const engine::OrderedJson& dictionary) {
   return engine::dumpCompact(dictionary);
 }
+
+}  // namespace shell

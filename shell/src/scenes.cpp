@@ -14,6 +14,8 @@
 #include "shell/screens/show_fps.h"
 #include "shell/sound_controller.h"
 
+namespace shell {
+
 namespace {
 
 template <class Controller>
@@ -84,3 +86,5 @@ void registerShellScenes(engine::Engine& engine, const engine::Settings& setting
     }
   });
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "shell/singleton.h"
 
+namespace shell {
+
 namespace {
 
 int findIn(const std::vector<soundController::SoundGroup>& list, const std::string& name) {
@@ -69,3 +71,5 @@ void soundController::PlayGameWin() {
   StopBGM();
   PlayingSound("win");
 }
+
+}  // namespace shell

@@ -11,6 +11,8 @@
 #include "engine/json.h"
 #include "shell/records.h"
 
+namespace shell {
+
 namespace {
 
 enum class Shape { Text, Key, LevelNumber, SceneName, Boolean };
@@ -256,3 +258,5 @@ std::string loadAchievementsTable(const engine::Resources& resources, std::vecto
 std::string loadStringTable(const engine::Resources& resources, const std::string& name) {
   return loadTable(resources, name, {{"level", Shape::Key}, {"tip", Shape::Text}});
 }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "shell/decimal_text.h"
 #include "shell/prefs.h"
 
+namespace shell {
+
 namespace {
 
 std::int64_t localEpochNaive() { return engine::naiveSeconds(engine::toLocal(0)); }
@@ -32,3 +34,5 @@ bool DayHelper::aNewDay() {
   const engine::LocalDateTime last = UnixTimeUtil::UnixTimeToDateTime(*saved);
   return dayNumber(today) - dayNumber(last) >= 1;
 }
+
+}  // namespace shell

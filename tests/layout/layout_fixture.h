@@ -87,7 +87,7 @@ class LayoutFixture : public LevelFixture {
 
   // Every ending reached and not viewed yet: each achievement entry shows its picture and the new mark.
   void reachEveryEndingAsNew() {
-    for (const auto& record : parseAchievements(game().AchievementsJson)) {
+    for (const auto& record : UIVelmora::parseAchievements(game().AchievementsJson)) {
       data().setAchievementsState(record.Index, 1);
       data().setAchievementsIsNew(record.Index, record.Type == "0" ? -1 : 1);
     }

@@ -14,6 +14,12 @@
 #include "shell/screens/ui_interface.h"
 #include "ui/slider.h"
 
+using shell::GameController;
+using shell::levelKeyOfScene;
+using shell::LoadingCanvasController;
+using shell::lowerCase;
+using shell::placeDialog;
+
 namespace {
 
 class ScreensLayout;

@@ -7,6 +7,8 @@
 #include "level_fixture.h"
 #include "levels/drag_and_drop_manager.h"
 
+using levels::DragAndDropManager;
+
 namespace {
 
 struct PagedProp {

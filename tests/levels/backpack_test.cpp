@@ -7,6 +7,10 @@
 #include "levels/const_value_manager.h"
 #include "levels/drag_and_drop_manager.h"
 
+using levels::ComponentEx;
+using levels::ConstValueManager;
+using levels::DragAndDropManager;
+
 namespace {
 
 using Content1 = UIVelmora::UI_contentzhaokouzhao;

@@ -4,6 +4,8 @@
 #include "UIVelmora/UI_contentzhaokouzhao.h"
 #include "level_fixture.h"
 
+using levels::LevelController;
+
 namespace {
 
 using Content1 = UIVelmora::UI_contentzhaokouzhao;

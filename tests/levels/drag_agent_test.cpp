@@ -4,6 +4,9 @@
 #include "levels/component_ex.h"
 #include "levels/drag_and_drop_manager.h"
 
+using levels::ComponentEx;
+using levels::DragAndDropManager;
+
 namespace {
 
 class DragAgent : public LevelFixture {};

@@ -8,6 +8,8 @@
 #include "level_fixture.h"
 #include "shellflows/recording_store.h"
 
+using shell::Prefs;
+
 namespace {
 
 constexpr const char* kClearLevel1 =

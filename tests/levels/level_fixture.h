@@ -27,8 +27,8 @@ class LevelFixture : public GameFixture {
     o.openAllLevels = openAllLevels;
     startWith(o, false, std::move(store));
     wait(3);
-    Prefs::QianDaoLastTime =
-        std::to_string(UnixTimeUtil::DateTimeToUnixTime(engine().wallClock().localNow()));
+    shell::Prefs::QianDaoLastTime =
+        std::to_string(shell::UnixTimeUtil::DateTimeToUnixTime(engine().wallClock().localNow()));
   }
 
   // From the title page into level `level` through its chapter's level list;
@@ -52,9 +52,9 @@ class LevelFixture : public GameFixture {
     enterLevel(level);
   }
 
-  LevelController* controller() {
+  levels::LevelController* controller() {
     engine::GameObject* object = engine().findObject("LevelController");
-    return object && !object->destroyed() ? object->getComponent<LevelController>() : nullptr;
+    return object && !object->destroyed() ? object->getComponent<levels::LevelController>() : nullptr;
   }
   UIVelmora::UI_UILevel& hud() { return *controller()->m_UI; }
   bool blocked() { return controller()->m_block->visible(); }

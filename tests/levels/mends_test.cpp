@@ -8,6 +8,9 @@
 #include "levels/const_value_manager.h"
 #include "levels/drag_and_drop_manager.h"
 
+using levels::ConstValueManager;
+using levels::DragAndDropManager;
+
 namespace {
 
 using Content1 = UIVelmora::UI_contentzhaokouzhao;

@@ -10,6 +10,8 @@
 #include "app/level_visits.h"
 #include "level_fixture.h"
 
+using shell::Prefs;
+
 namespace {
 
 constexpr const char* kClearLevel1 =

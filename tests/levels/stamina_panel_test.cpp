@@ -5,6 +5,8 @@
 #include "level_fixture.h"
 #include "shell/screens/tili_panel.h"
 
+using levels::LevelController;
+
 namespace {
 
 class StaminaPanel : public LevelFixture {

@@ -5,6 +5,8 @@
 #include "level_fixture.h"
 #include "levels/walkthroughs/guanqia10.h"
 
+using levels::LevelController;
+
 namespace {
 
 using Room = UIVelmora::UI_contentguanqia10;

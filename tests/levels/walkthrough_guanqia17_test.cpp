@@ -5,6 +5,8 @@
 #include "level_fixture.h"
 #include "levels/walkthroughs/guanqia17.h"
 
+using levels::LevelController;
+
 namespace {
 
 using namespace walkthroughs::guanqia17;

@@ -8,6 +8,8 @@
 #include "level_fixture.h"
 #include "levels/drag_and_drop_manager.h"
 
+using levels::DragAndDropManager;
+
 namespace {
 
 void pushMouse(Uint32 type, ui::Point at) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+using shell::parseDecimal;
+
 namespace {
 
 TEST(DecimalText, OnlyAWholeDecimalThatFitsIsANumber) {

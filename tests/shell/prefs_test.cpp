@@ -5,6 +5,8 @@
 #include "engine/preferences.h"
 #include "shell/prefs.h"
 
+using shell::Prefs;
+
 namespace {
 
 TEST(Prefs, BooleansAreOneOrZeroAndReadTrueOnlyForOne) {

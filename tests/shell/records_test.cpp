@@ -3,6 +3,12 @@
 
 #include "shell/records.h"
 
+using shell::levelKeyOfAchievement;
+using shell::levelKeyOfScene;
+using shell::parseAchievements;
+using shell::parseLevelScenes;
+using shell::parseLevelTips;
+
 namespace {
 
 TEST(Records, ParseListsAndToleratesMissingMembers) {

@@ -9,6 +9,8 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 
+using shell::SavedDictionary;
+
 namespace {
 
 engine::OrderedJson firstRun() { return engine::OrderedJson{{"a", 0}, {"b", 0}}; }

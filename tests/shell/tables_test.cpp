@@ -14,6 +14,15 @@
 #include "engine/store_files.h"
 #include "engine/temp_dir.h"
 
+using shell::Achievements;
+using shell::kLevelCount;
+using shell::LevelScenes;
+using shell::loadAchievementsTable;
+using shell::loadLevelScenesTable;
+using shell::loadStringTable;
+using shell::parseAchievements;
+using shell::parseLevelScenes;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,11 @@
 #include "shell/time_util.h"
 #include "shell/timer.h"
 
+using shell::DayHelper;
+using shell::Prefs;
+using shell::Timer;
+using shell::UnixTimeUtil;
+
 namespace {
 
 using engine::LocalDateTime;

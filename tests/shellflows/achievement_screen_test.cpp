@@ -14,6 +14,10 @@
 #include "shell_session.h"
 #include "ui_package/achieve_item.h"
 
+using shell::DataController;
+using shell::GameController;
+using shell::Prefs;
+
 namespace {
 
 using UIVelmora::UI_achieveitem;

@@ -8,6 +8,11 @@
 #include "shell/screens/story_list.h"
 #include "shell_session.h"
 
+using shell::GameController;
+using shell::manhuaController;
+using shell::ManhuaScene;
+using shell::Prefs;
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60;

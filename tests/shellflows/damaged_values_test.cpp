@@ -13,6 +13,10 @@
 #include "shell/prefs.h"
 #include "shell/time_util.h"
 
+using shell::DataController;
+using shell::DayHelper;
+using shell::Prefs;
+
 namespace {
 
 namespace fs = std::filesystem;

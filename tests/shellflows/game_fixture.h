@@ -156,8 +156,8 @@ class GameFixture : public ::testing::Test {
 
   engine::Engine& engine() { return session_->engine(); }
   engine::PreferencesStore& prefs() { return session_->engine().preferences(); }
-  DataController& data() { return *DataController::inst; }
-  GameController& game() { return *GameController::inst; }
+  shell::DataController& data() { return *shell::DataController::inst; }
+  shell::GameController& game() { return *shell::GameController::inst; }
 
   // From the title page of the main menu to the level list of a chapter.
   void openChapter(int chapter) {

@@ -13,6 +13,15 @@
 #include "shell/loading_canvas_controller.h"
 #include "shell_session.h"
 
+using shell::adController;
+using shell::exitController;
+using shell::GameController;
+using shell::LoadingCanvasController;
+using shell::loginController;
+using shell::moregameController;
+using shell::rateController;
+using shell::umengController;
+
 namespace {
 
 constexpr const char* kWaitPane = "#UILoading";

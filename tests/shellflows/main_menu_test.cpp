@@ -5,6 +5,9 @@
 #include "game_fixture.h"
 #include "shell/prefs.h"
 
+using shell::DayHelper;
+using shell::Prefs;
+
 namespace {
 
 class MainMenu : public GameFixture {

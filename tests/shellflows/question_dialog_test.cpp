@@ -6,6 +6,10 @@
 #include "shell/screens/ui_interface.h"
 #include "shell_session.h"
 
+using shell::closeDialog;
+using shell::DataController;
+using shell::placeDialog;
+
 namespace {
 
 using UIVelmora::UI_UIQuestion;

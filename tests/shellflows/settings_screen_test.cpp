@@ -8,6 +8,8 @@
 #include "shell/sound_controller.h"
 #include "shell_session.h"
 
+using shell::soundController;
+
 namespace {
 
 using UIVelmora::UI_UISeting;

@@ -6,6 +6,8 @@
 #include "app/options.h"
 #include "shell_session.h"
 
+using shell::ShowFPS;
+
 namespace {
 
 class ShowFpsOverlay : public ShellSession {

@@ -3,6 +3,8 @@
 #include "game_fixture.h"
 #include "shell/screens/tili_panel.h"
 
+using shell::DataController;
+
 namespace {
 
 class Stamina : public GameFixture {

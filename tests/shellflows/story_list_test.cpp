@@ -7,6 +7,9 @@
 #include "shell/prefs.h"
 #include "shell_session.h"
 
+using shell::GameController;
+using shell::Prefs;
+
 namespace {
 
 using UIVelmora::UI_UIStorys;

@@ -13,7 +13,9 @@
 #include "engine/engine.h"
 #include "ui/ui.h"
 
+namespace levels {
 class LevelController;
+}
 
 namespace app {
 
@@ -30,7 +32,7 @@ class LevelVisits {
   LevelVisits& operator=(const LevelVisits&) = delete;
 
   // The controller of the level shown, or null outside levels.
-  LevelController* controller() const { return controller_; }
+  levels::LevelController* controller() const { return controller_; }
   // Looks at the game after an event: the first invariant found broken, or empty.
   std::string check();
   const Tally& tally() const { return tally_; }
@@ -49,7 +51,7 @@ class LevelVisits {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the scene listener runs only while it lives
   Tally tally_;
   std::string problem_;                    // found while a scene loaded, reported by the next check
-  LevelController* controller_ = nullptr;  // valid while its scene is the active one
+  levels::LevelController* controller_ = nullptr;  // valid while its scene is the active one
   // Root children met during the visit, and those the level put there before its way out ran.
   WeakSet met_;
   std::vector<std::weak_ptr<ui::Object>> levelObjects_;

@@ -18,7 +18,9 @@
 #include "engine/random.h"
 #include "ui/ui.h"
 
+namespace levels {
 class LevelController;
+}
 
 namespace app {
 
@@ -41,7 +43,8 @@ class Monkey {
   // The choices of a level: taps in the room, on the arrows, on the heads-up
   // display and on dialogs, and drags from the backpack.
   void addLevelChoices(std::vector<Choice>& choices, const std::vector<std::shared_ptr<ui::Object>>& taps,
-                       const std::vector<std::shared_ptr<ui::Object>>& drops, const LevelController& level);
+                       const std::vector<std::shared_ptr<ui::Object>>& drops,
+                       const levels::LevelController& level);
   // Adds the candidates, which share `total`; with `novelty` untried ones weigh more.
   void share(std::vector<Choice>& choices, double total, std::vector<Choice> candidates, bool novelty);
   const Choice& pick(const std::vector<Choice>& choices);

@@ -11,6 +11,8 @@
 #include "ui/object.h"
 #include "ui/transition.h"
 
+namespace levels {
+
 class ComponentEx : public ui::Component {
  public:
   // (dropped element name, target element name).
@@ -31,3 +33,5 @@ class ComponentEx : public ui::Component {
                              const std::shared_ptr<ui::Transition>& highlight,
                              std::function<DropHandler()> handler);
 };
+
+}  // namespace levels

@@ -7,6 +7,8 @@
 
 #include "ui/object.h"
 
+namespace levels {
+
 class ConstValueManager {
  public:
   // Created on first use; lives until the end of the process.
@@ -17,3 +19,5 @@ class ConstValueManager {
   std::string clickItem2DataTypeString;  // package item name
   std::string clickItem2DataNameString;  // element name of the prop it came from
 };
+
+}  // namespace levels

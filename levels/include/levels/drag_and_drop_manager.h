@@ -8,6 +8,8 @@
 
 #include "ui/drag_drop_agent.h"
 
+namespace levels {
+
 class DragAndDropManager {
  public:
   // Creates the manager (and a fresh agent) on first use after a reset.
@@ -31,3 +33,5 @@ class DragAndDropManager {
   DragAndDropManager();
   std::shared_ptr<ui::DragDropAgent> _agent;
 };
+
+}  // namespace levels

@@ -20,11 +20,15 @@
 #include "ui/text_field.h"
 #include "ui/transition.h"
 
+namespace shell {
 class GameController;
+}
 
 namespace UIVelmora {
 class UI_UILevel;
 }
+
+namespace levels {
 
 class LevelController : public engine::Component {
  public:
@@ -160,12 +164,14 @@ class LevelController : public engine::Component {
   // when a way out has run already.
   bool disposeForLeaving();
   // disposeForLeaving(), then the scene change `change`; once only.
-  void leaveLevel(void (GameController::*change)());
+  void leaveLevel(void (shell::GameController::*change)());
   void closeLevelObjects();
+  // Closes `dialog`, then the way out to the main menu, which opens on this level's chapter.
+  void backToMenu(const std::shared_ptr<ui::Object>& dialog);
   // Whether ChangeSceneToNextLevel would leave the level (not from level 40 on).
   bool nextStepLeaves() const;
   // `setTiLi(-5)` then the way out, or the stamina dialog when refused.
-  void chargeAndLeave(const std::shared_ptr<ui::Object>& dialog, void (GameController::*change)());
+  void chargeAndLeave(const std::shared_ptr<ui::Object>& dialog, void (shell::GameController::*change)());
 
   // Endings helpers (level_endings.cpp).
   std::string achievementKey() const;
@@ -183,3 +189,5 @@ class LevelController : public engine::Component {
   std::vector<std::weak_ptr<ui::Object>> levelObjects_;
   std::weak_ptr<ui::Loader> agentWithHandlers_;
 };
+
+}  // namespace levels

@@ -29,6 +29,8 @@
 #include "ui/object.h"
 #include "ui/transition.h"
 
+namespace levels {
+
 class LevelScript : public engine::Component {
  protected:
   LevelController* m_LevelController = nullptr;
@@ -160,3 +162,5 @@ class LevelScriptOf : public LevelScript {
     }
   }
 };
+
+}  // namespace levels

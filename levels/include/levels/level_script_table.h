@@ -7,6 +7,8 @@
 
 #include "engine/game_object.h"
 
+namespace levels {
+
 struct LevelScriptEntry {
   std::string sceneName;
   // Adds the script component to the level's object (which already carries LevelController).
@@ -16,3 +18,5 @@ struct LevelScriptEntry {
 const std::vector<LevelScriptEntry>& levelScriptTable();
 // The entry of `sceneName`, or null.
 const LevelScriptEntry* findLevelScript(const std::string& sceneName);
+
+}  // namespace levels

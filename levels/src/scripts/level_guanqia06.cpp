@@ -4,6 +4,8 @@
 #include "UIVelmora/UI_levelguanqia06.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia06 : public LevelScriptOf<UIVelmora::UI_levelguanqia06> {
@@ -83,3 +85,5 @@ class level_guanqia06 : public LevelScriptOf<UIVelmora::UI_levelguanqia06> {
 }  // namespace
 
 void addLevel_guanqia06(engine::GameObject& object) { object.addComponent<level_guanqia06>(); }
+
+}  // namespace levels

@@ -4,6 +4,8 @@
 #include "UIVelmora/UI_levelguanqia07.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia07 : public LevelScriptOf<UIVelmora::UI_levelguanqia07> {
@@ -73,3 +75,5 @@ class level_guanqia07 : public LevelScriptOf<UIVelmora::UI_levelguanqia07> {
 }  // namespace
 
 void addLevel_guanqia07(engine::GameObject& object) { object.addComponent<level_guanqia07>(); }
+
+}  // namespace levels

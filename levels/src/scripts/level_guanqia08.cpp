@@ -3,6 +3,8 @@
 #include "UIVelmora/UI_levelguanqia08.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia08 : public LevelScriptOf<UIVelmora::UI_levelguanqia08> {
@@ -51,3 +53,5 @@ class level_guanqia08 : public LevelScriptOf<UIVelmora::UI_levelguanqia08> {
 }  // namespace
 
 void addLevel_guanqia08(engine::GameObject& object) { object.addComponent<level_guanqia08>(); }
+
+}  // namespace levels

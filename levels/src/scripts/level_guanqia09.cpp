@@ -5,6 +5,8 @@
 #include "UIVelmora/UI_levelguanqia09.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia09 : public LevelScriptOf<UIVelmora::UI_levelguanqia09> {
@@ -95,3 +97,5 @@ class level_guanqia09 : public LevelScriptOf<UIVelmora::UI_levelguanqia09> {
 }  // namespace
 
 void addLevel_guanqia09(engine::GameObject& object) { object.addComponent<level_guanqia09>(); }
+
+}  // namespace levels

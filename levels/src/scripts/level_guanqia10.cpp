@@ -4,6 +4,8 @@
 #include "UIVelmora/UI_levelguanqia10.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia10 : public LevelScriptOf<UIVelmora::UI_levelguanqia10> {
@@ -60,3 +62,5 @@ class level_guanqia10 : public LevelScriptOf<UIVelmora::UI_levelguanqia10> {
 }  // namespace
 
 void addLevel_guanqia10(engine::GameObject& object) { object.addComponent<level_guanqia10>(); }
+
+}  // namespace levels

@@ -4,6 +4,8 @@
 #include "UIVelmora/UI_levelguanqia11.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia11 : public LevelScriptOf<UIVelmora::UI_levelguanqia11> {
@@ -106,3 +108,5 @@ class level_guanqia11 : public LevelScriptOf<UIVelmora::UI_levelguanqia11> {
 }  // namespace
 
 void addLevel_guanqia11(engine::GameObject& object) { object.addComponent<level_guanqia11>(); }
+
+}  // namespace levels

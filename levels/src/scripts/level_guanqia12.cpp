@@ -5,6 +5,8 @@
 #include "UIVelmora/UI_levelguanqia12.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia12 : public LevelScriptOf<UIVelmora::UI_levelguanqia12> {
@@ -93,3 +95,5 @@ class level_guanqia12 : public LevelScriptOf<UIVelmora::UI_levelguanqia12> {
 }  // namespace
 
 void addLevel_guanqia12(engine::GameObject& object) { object.addComponent<level_guanqia12>(); }
+
+}  // namespace levels

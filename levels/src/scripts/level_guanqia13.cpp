@@ -5,6 +5,8 @@
 #include "levels/level_script.h"
 #include "ui/timers.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia13 : public LevelScriptOf<UIVelmora::UI_levelguanqia13> {
@@ -62,3 +64,5 @@ class level_guanqia13 : public LevelScriptOf<UIVelmora::UI_levelguanqia13> {
 }  // namespace
 
 void addLevel_guanqia13(engine::GameObject& object) { object.addComponent<level_guanqia13>(); }
+
+}  // namespace levels

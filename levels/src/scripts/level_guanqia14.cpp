@@ -4,6 +4,8 @@
 #include "UIVelmora/UI_levelguanqia14.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia14 : public LevelScriptOf<UIVelmora::UI_levelguanqia14> {
@@ -60,3 +62,5 @@ class level_guanqia14 : public LevelScriptOf<UIVelmora::UI_levelguanqia14> {
 }  // namespace
 
 void addLevel_guanqia14(engine::GameObject& object) { object.addComponent<level_guanqia14>(); }
+
+}  // namespace levels

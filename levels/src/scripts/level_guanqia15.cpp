@@ -3,6 +3,8 @@
 #include "UIVelmora/UI_levelguanqia15.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia15 : public LevelScriptOf<UIVelmora::UI_levelguanqia15> {
@@ -49,3 +51,5 @@ class level_guanqia15 : public LevelScriptOf<UIVelmora::UI_levelguanqia15> {
 }  // namespace
 
 void addLevel_guanqia15(engine::GameObject& object) { object.addComponent<level_guanqia15>(); }
+
+}  // namespace levels

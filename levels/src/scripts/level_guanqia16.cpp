@@ -5,6 +5,8 @@
 #include "UIVelmora/UI_levelguanqia16.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia16 : public LevelScriptOf<UIVelmora::UI_levelguanqia16> {
@@ -79,3 +81,5 @@ class level_guanqia16 : public LevelScriptOf<UIVelmora::UI_levelguanqia16> {
 }  // namespace
 
 void addLevel_guanqia16(engine::GameObject& object) { object.addComponent<level_guanqia16>(); }
+
+}  // namespace levels

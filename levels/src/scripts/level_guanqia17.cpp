@@ -5,6 +5,8 @@
 #include "UIVelmora/UI_levelguanqia17.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia17 : public LevelScriptOf<UIVelmora::UI_levelguanqia17> {
@@ -94,3 +96,5 @@ class level_guanqia17 : public LevelScriptOf<UIVelmora::UI_levelguanqia17> {
 }  // namespace
 
 void addLevel_guanqia17(engine::GameObject& object) { object.addComponent<level_guanqia17>(); }
+
+}  // namespace levels

@@ -4,6 +4,8 @@
 #include "UIVelmora/UI_levelguanqia18.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia18 : public LevelScriptOf<UIVelmora::UI_levelguanqia18> {
@@ -64,3 +66,5 @@ class level_guanqia18 : public LevelScriptOf<UIVelmora::UI_levelguanqia18> {
 }  // namespace
 
 void addLevel_guanqia18(engine::GameObject& object) { object.addComponent<level_guanqia18>(); }
+
+}  // namespace levels

@@ -5,6 +5,8 @@
 #include "UIVelmora/UI_levelguanqia19.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia19 : public LevelScriptOf<UIVelmora::UI_levelguanqia19> {
@@ -82,3 +84,5 @@ class level_guanqia19 : public LevelScriptOf<UIVelmora::UI_levelguanqia19> {
 }  // namespace
 
 void addLevel_guanqia19(engine::GameObject& object) { object.addComponent<level_guanqia19>(); }
+
+}  // namespace levels

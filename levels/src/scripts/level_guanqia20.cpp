@@ -5,6 +5,8 @@
 #include "UIVelmora/UI_levelguanqia20.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_guanqia20 : public LevelScriptOf<UIVelmora::UI_levelguanqia20> {
@@ -66,3 +68,5 @@ class level_guanqia20 : public LevelScriptOf<UIVelmora::UI_levelguanqia20> {
 }  // namespace
 
 void addLevel_guanqia20(engine::GameObject& object) { object.addComponent<level_guanqia20>(); }
+
+}  // namespace levels

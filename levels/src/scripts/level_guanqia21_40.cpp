@@ -24,6 +24,8 @@
 #include "UIVelmora/UI_levelguanqia40.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 // The script of one placeholder level; `View` is the level's view class
@@ -105,3 +107,5 @@ void addLevel_guanqia37(engine::GameObject& o) { addPlaceholder<UIVelmora::UI_le
 void addLevel_guanqia38(engine::GameObject& o) { addPlaceholder<UIVelmora::UI_levelguanqia38>(o); }
 void addLevel_guanqia39(engine::GameObject& o) { addPlaceholder<UIVelmora::UI_levelguanqia39>(o); }
 void addLevel_guanqia40(engine::GameObject& o) { addPlaceholder<UIVelmora::UI_levelguanqia40>(o); }
+
+}  // namespace levels

@@ -5,6 +5,8 @@
 #include "UIVelmora/UI_leveljishichuli.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_jishichuli : public LevelScriptOf<UIVelmora::UI_leveljishichuli> {
@@ -78,3 +80,5 @@ class level_jishichuli : public LevelScriptOf<UIVelmora::UI_leveljishichuli> {
 }  // namespace
 
 void addLevel_jishichuli(engine::GameObject& object) { object.addComponent<level_jishichuli>(); }
+
+}  // namespace levels

@@ -5,6 +5,8 @@
 #include "UIVelmora/UI_levelkexueyufang.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_kexueyufang : public LevelScriptOf<UIVelmora::UI_levelkexueyufang> {
@@ -134,3 +136,5 @@ class level_kexueyufang : public LevelScriptOf<UIVelmora::UI_levelkexueyufang> {
 }  // namespace
 
 void addLevel_kexueyufang(engine::GameObject& object) { object.addComponent<level_kexueyufang>(); }
+
+}  // namespace levels

@@ -1,6 +1,8 @@
 // The table of level scripts.
 #include "levels/level_script_table.h"
 
+namespace levels {
+
 // Every level with a script, one line a level: LEVEL(key) stands for the
 // scene "Level_<key>" and the function `addLevel_<key>` that adds its script,
 // defined at the end of level_<key>.cpp (for levels 21 to 40, of
@@ -64,3 +66,5 @@ const LevelScriptEntry* findLevelScript(const std::string& sceneName) {
   }
   return nullptr;
 }
+
+}  // namespace levels

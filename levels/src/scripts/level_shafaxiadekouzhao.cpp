@@ -3,6 +3,8 @@
 #include "UIVelmora/UI_levelshafaxiadekouzhao.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_shafaxiadekouzhao : public LevelScriptOf<UIVelmora::UI_levelshafaxiadekouzhao> {
@@ -37,3 +39,5 @@ class level_shafaxiadekouzhao : public LevelScriptOf<UIVelmora::UI_levelshafaxia
 void addLevel_shafaxiadekouzhao(engine::GameObject& object) {
   object.addComponent<level_shafaxiadekouzhao>();
 }
+
+}  // namespace levels

@@ -5,6 +5,8 @@
 #include "UIVelmora/UI_levelxiangjiejiejiekouzhao.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_xiangjiejiejiekouzhao : public LevelScriptOf<UIVelmora::UI_levelxiangjiejiejiekouzhao> {
@@ -79,3 +81,5 @@ class level_xiangjiejiejiekouzhao : public LevelScriptOf<UIVelmora::UI_levelxian
 void addLevel_xiangjiejiejiekouzhao(engine::GameObject& object) {
   object.addComponent<level_xiangjiejiejiekouzhao>();
 }
+
+}  // namespace levels

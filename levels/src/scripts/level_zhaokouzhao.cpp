@@ -3,6 +3,8 @@
 #include "UIVelmora/UI_levelzhaokouzhao.h"
 #include "levels/level_script.h"
 
+namespace levels {
+
 namespace {
 
 class level_zhaokouzhao : public LevelScriptOf<UIVelmora::UI_levelzhaokouzhao> {
@@ -50,3 +52,5 @@ class level_zhaokouzhao : public LevelScriptOf<UIVelmora::UI_levelzhaokouzhao> {
 }  // namespace
 
 void addLevel_zhaokouzhao(engine::GameObject& object) { object.addComponent<level_zhaokouzhao>(); }
+
+}  // namespace levels

@@ -11,6 +11,8 @@ namespace UIVelmora {
 class UI_UILogo;
 }
 
+namespace shell {
+
 class AppEnterSceneController : public engine::Component {
  public:
   static inline AppEnterSceneController* instance = nullptr;
@@ -23,3 +25,5 @@ class AppEnterSceneController : public engine::Component {
   void start() override;
   void onDestroy() override;
 };
+
+}  // namespace shell

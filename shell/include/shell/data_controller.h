@@ -10,6 +10,8 @@
 #include "engine/game_object.h"
 #include "engine/json.h"
 
+namespace shell {
+
 class DataController : public engine::Component {
  public:
   static inline DataController* inst = nullptr;
@@ -72,3 +74,5 @@ class DataController : public engine::Component {
   void keepProgressBeforeReset(const std::string& cause);
   void writeFirstRunState();
 };
+
+}  // namespace shell

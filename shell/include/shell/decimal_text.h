@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace shell {
+
 // The value of `text` when it is exactly a decimal integer that fits Integer
 // (a leading "-" allowed; no spaces, "+" or other characters), else nullopt.
 template <class Integer = std::int64_t>
@@ -15,3 +17,5 @@ std::optional<Integer> parseDecimal(std::string_view text) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
+
+}  // namespace shell

@@ -15,6 +15,8 @@ namespace ui {
 class Object;
 }
 
+namespace shell {
+
 class GameController : public engine::Component {
  public:
   static inline GameController* inst = nullptr;
@@ -82,3 +84,5 @@ class GameController : public engine::Component {
   // The level ChangeSceneToNextLevel moves on to; none after level 20 and from level 40.
   std::optional<int> nextLevel() const;
 };
+
+}  // namespace shell

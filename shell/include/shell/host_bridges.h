@@ -8,6 +8,8 @@
 
 #include "engine/game_object.h"
 
+namespace shell {
+
 // Common part: the platform tests, host calls and the receivers of host callbacks.
 class HostBridgeComponent : public engine::Component {
  protected:
@@ -133,3 +135,5 @@ class platformController : public HostBridgeComponent {
   void awake() override;
   void onDestroy() override;
 };
+
+}  // namespace shell

@@ -9,6 +9,8 @@ namespace ui {
 class Object;
 }
 
+namespace shell {
+
 class LoadingCanvasController : public engine::Component {
  public:
   static inline LoadingCanvasController* instance = nullptr;
@@ -23,3 +25,5 @@ class LoadingCanvasController : public engine::Component {
  private:
   std::shared_ptr<ui::Object> _modalWaitPane;
 };
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+namespace shell {
+
 namespace ETModel {
 
 struct Log {
@@ -17,4 +19,7 @@ struct Log {
 
 }  // namespace ETModel
 
+// Shell code names it Log, other layers shell::Log.
 using ETModel::Log;
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 
 #include "engine/preferences.h"
 
+namespace shell {
+
 class BoolPref {
  public:
   explicit constexpr BoolPref(const char* key) : key_(key) {}
@@ -79,3 +81,5 @@ struct Prefs {
     engine::PreferencesTransaction scope_;
   };
 };
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 
 #include "ui_package/achievements_record.h"
 
+namespace shell {
+
 struct LevelScenes {
   std::string Index;      // level number in decimal
   std::string SceneName;  // engine scene of the level
@@ -34,3 +36,5 @@ std::string levelKeyOfScene(std::string_view sceneName);
 std::string lowerCase(std::string_view text);
 // The part of an achievement key before its first "_", or the whole key.
 std::string levelKeyOfAchievement(std::string_view achievementKey);
+
+}  // namespace shell

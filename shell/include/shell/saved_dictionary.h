@@ -14,6 +14,8 @@
 
 #include "engine/json.h"
 
+namespace shell {
+
 class SavedDictionary {
  public:
   using Rebuild = std::function<engine::OrderedJson()>;
@@ -48,3 +50,5 @@ class SavedDictionary {
   mutable std::string text_;
   mutable engine::OrderedJson dictionary_;
 };
+
+}  // namespace shell

@@ -7,7 +7,11 @@
 #include "engine/engine.h"
 #include "engine/settings.h"
 
+namespace shell {
+
 inline constexpr const char* kEntrySceneName = "AppEnter";
 
 // Registers the scenes; `settings` gives the analytics keys.
 void registerShellScenes(engine::Engine& engine, const engine::Settings& settings);
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 
 #include "engine/game_object.h"
 
+namespace shell {
+
 // Returns false when another copy already holds `field` (and destroys `self`'s object).
 template <class T>
 bool claimPersistentInstance(T*& field, T& self) {
@@ -22,3 +24,5 @@ template <class T>
 void releasePersistentInstance(T*& field, T& self) {
   if (field == &self) field = nullptr;
 }
+
+}  // namespace shell

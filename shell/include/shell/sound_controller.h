@@ -11,6 +11,8 @@ namespace engine {
 class MusicSource;
 }
 
+namespace shell {
+
 class soundController : public engine::Component {
  public:
   struct SoundGroup {
@@ -45,3 +47,5 @@ class soundController : public engine::Component {
  private:
   void playFrom(const std::vector<SoundGroup>& list, int index);
 };
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 #include "engine/resources.h"
 #include "shell/records.h"
 
+namespace shell {
+
 // The levels of the main menu's two chapters: 1 to kLevelCount.
 constexpr int kLevelCount = 40;
 
@@ -31,3 +33,5 @@ std::string loadAchievementsTable(const engine::Resources& resources,
 // A string table such as "textChinese": each entry a `level` key that is not
 // empty and a `tip` text.
 std::string loadStringTable(const engine::Resources& resources, const std::string& name);
+
+}  // namespace shell

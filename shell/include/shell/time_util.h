@@ -6,6 +6,8 @@
 
 #include "engine/datetime.h"
 
+namespace shell {
+
 struct UnixTimeUtil {
   // Whole seconds from the local epoch (1970-01-01 00:00 UTC in local time).
   static std::int64_t DateTimeToUnixTime(const engine::LocalDateTime& dateTime);
@@ -18,3 +20,5 @@ struct DayHelper {
   // missing, unparsable or negative saved time counts as a new day.
   static bool aNewDay();
 };
+
+}  // namespace shell

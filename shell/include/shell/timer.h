@@ -6,8 +6,12 @@
 
 #include "engine/game_object.h"
 
+namespace shell {
+
 class Timer {
  public:
   using Task = std::function<void()>;
   static void Schedule(engine::Component* _behaviour, float delay, Task task);
 };
+
+}  // namespace shell

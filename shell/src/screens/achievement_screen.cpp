@@ -20,6 +20,14 @@
 
 namespace UIVelmora {
 
+using shell::closeOnClick;
+using shell::DataController;
+using shell::GameController;
+using shell::Log;
+using shell::placeDialog;
+using shell::Prefs;
+using shell::umengController;
+
 namespace {
 
 constexpr int kNewFromClear = 1;

@@ -15,6 +15,10 @@
 
 namespace UIVelmora {
 
+using shell::DayHelper;
+using shell::GameController;
+using shell::MainSceneController;
+
 namespace {
 
 const std::vector<std::string> kTips = {

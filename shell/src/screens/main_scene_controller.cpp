@@ -22,6 +22,8 @@
 #include "shell/sound_controller.h"
 #include "ui/packages.h"
 
+namespace shell {
+
 namespace {
 
 using UIVelmora::UI_btnLevelInGList;
@@ -206,3 +208,5 @@ void MainSceneController::OnBtnReturnCallback(ui::EventContext&) {
   updateRedPoint();
   closeDialog(m_UI_UIAchievement);
 }
+
+}  // namespace shell

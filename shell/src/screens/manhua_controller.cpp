@@ -9,6 +9,8 @@
 #include "shell/sound_controller.h"
 #include "ui/ui.h"
 
+namespace shell {
+
 // ---- manhuaController
 
 void manhuaController::startTime() {
@@ -123,3 +125,5 @@ void ManhuaScene::onDestroy() {
   closeDialog(view_);
   view_.reset();
 }
+
+}  // namespace shell

@@ -9,6 +9,9 @@
 
 namespace UIVelmora {
 
+using shell::DataController;
+using shell::levelKeyOfScene;
+
 namespace {
 
 constexpr const char* kUnlocked = "已解锁";

@@ -14,6 +14,11 @@
 
 namespace UIVelmora {
 
+using shell::closeOnClick;
+using shell::Log;
+using shell::placeDialog;
+using shell::soundController;
+
 namespace {
 
 constexpr const char* kListenerKey = "UI_UISeting";

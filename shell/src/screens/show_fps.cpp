@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "ui/ui.h"
 
+namespace shell {
+
 void ShowFPS::start() {
   i_Frames = 0;
   f_LastInterval = static_cast<float>(engine().realtimeSinceStartup());
@@ -49,3 +51,5 @@ void ShowFPS::onDestroy() {
   }
   label_.reset();
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 
 namespace UIVelmora {
 
+using shell::GameController;
+
 std::shared_ptr<UI_UIStorys> UI_UIStorys::CreateInstance() {
   return ui::createInstance<UI_UIStorys>("UIVelmora", "UIStorys");
 }

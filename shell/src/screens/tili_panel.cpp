@@ -11,6 +11,9 @@
 
 namespace UIVelmora {
 
+using shell::DataController;
+using shell::GameController;
+
 std::shared_ptr<UI_TiliPanel> UI_TiliPanel::CreateInstance() {
   return ui::createInstance<UI_TiliPanel>("UIVelmora", "TiliPanel");
 }

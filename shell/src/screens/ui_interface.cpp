@@ -2,6 +2,8 @@
 
 #include "ui/root.h"
 
+namespace shell {
+
 void placeDialog(const std::shared_ptr<ui::Component>& dialog) {
   if (!dialog) return;
   ui::Root& root = ui::Root::instance();
@@ -20,3 +22,5 @@ void closeOnClick(const std::shared_ptr<ui::Object>& button, const std::shared_p
   if (!button) return;
   button->onClick([weakDialog = weakRef(dialog)](ui::EventContext&) { closeDialog(weakDialog.lock()); });
 }
+
+}  // namespace shell

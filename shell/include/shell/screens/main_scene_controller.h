@@ -20,6 +20,8 @@ namespace ui {
 class List;
 }
 
+namespace shell {
+
 class MainSceneController : public engine::Component {
  public:
   static constexpr const char* kObjectName = "MainSceneController";
@@ -55,3 +57,5 @@ class MainSceneController : public engine::Component {
   std::shared_ptr<UIVelmora::UI_UIStorys> m_UI_UIStorys;
   std::shared_ptr<UIVelmora::UI_UIAbout> m_UI_UIAbout;
 };
+
+}  // namespace shell

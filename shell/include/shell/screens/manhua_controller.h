@@ -16,6 +16,8 @@ class Object;
 class TextField;
 }  // namespace ui
 
+namespace shell {
+
 class manhuaController : public engine::Component {
  public:
   int willGoToLevel = 0;  // level the skip goes on to; 0: the main menu
@@ -65,3 +67,5 @@ class ManhuaScene : public engine::Component {
  private:
   std::shared_ptr<ui::Component> view_;
 };
+
+}  // namespace shell

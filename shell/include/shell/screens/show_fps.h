@@ -11,6 +11,8 @@ namespace ui {
 class TextField;
 }
 
+namespace shell {
+
 class ShowFPS : public engine::Component {
  public:
   float f_UpdateInterval = 0.5f;  // length of a measuring window in seconds
@@ -33,3 +35,5 @@ class ShowFPS : public engine::Component {
   std::shared_ptr<ui::TextField> label_;
   int guiHook_ = 0;
 };
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "ui/component.h"
 #include "ui/object.h"
 
+namespace shell {
+
 // Dialog placement: the root's width and height, x centred, added to the root
 // (no home, no relation; y as designed).
 void placeDialog(const std::shared_ptr<ui::Component>& dialog);
@@ -19,3 +21,5 @@ template <class T>
 std::weak_ptr<T> weakRef(const std::shared_ptr<T>& object) {
   return object;
 }
+
+}  // namespace shell
