@@ -38,6 +38,7 @@ class UnseenAnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui::Root::reset();
+    frameAt(0);  // steps that an earlier engine left end in this one's first frame
     room->setSize(1136, 640);
     virus->setSize(100, 100);
     virus->setName("virus");
