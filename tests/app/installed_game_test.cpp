@@ -107,7 +107,9 @@ TEST_F(InstalledGame, TheDesktopEntryNamesTheInstalledProgramAndIcon) {
   const std::string entry = testing_support::readBytes(prefix_ / "share/applications/velmora.desktop");
   EXPECT_NE(entry.find("\nExec=velmora\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nIcon=velmora\n"), std::string::npos) << entry;
-  EXPECT_TRUE(fs::is_regular_file(program("velmora")));
+  for (const char* name : {"velmora", "velmora-gl-probe", "velmora-box"}) {  // the window and its helpers
+    EXPECT_TRUE(fs::is_regular_file(program(name))) << name;
+  }
   const std::string icon = testing_support::readBytes(prefix_ / "share/icons/hicolor/256x256/apps/velmora.png");
   EXPECT_EQ(pngSize(icon), std::make_pair(256u, 256u));
 }
