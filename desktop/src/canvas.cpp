@@ -188,7 +188,7 @@ void Canvas::shape(const Shape& shape) {
   found->second.lastFrame = frame_;
   if (found->second.texture) {
     // The picture covers `area`, which was found visible above.
-    drawVisibleQuad(found->second.texture.get(),
+    drawVisibleQuad(found->second.texture.get(), found->second.width, found->second.height,
                     {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
                      static_cast<float>(found->second.height) / look.scaleY},
                     found->second.opaque);
@@ -227,14 +227,11 @@ void Canvas::emit(const DrawnQuad& quad) {
 }
 
 void Canvas::drawQuad(const CachedTexture& picture, const SDL_FRect& box) {
-  if (picture.texture) drawQuad(picture.texture.get(), box, picture.opaque);
+  if (picture.texture && visible(box))
+    drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque);
 }
 
-void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
-  if (visible(box)) drawVisibleQuad(texture, box, opaque);
-}
-
-void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
+void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque) {
   const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
   if (tint.a == 0) return;
   const Transform& t = state_.transform;
@@ -247,8 +244,6 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool op
   quad.clip = state_.clip;
   if (t.axisAligned() && t.a > 0 && t.d > 0) {
     // A plain blit, pixel for pixel when the texture already has the output size.
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const SDL_FPoint at = t.apply(box.x, box.y);
     const float outWidth = box.w * t.a, outHeight = box.h * t.d;
     quad.copied = true;
@@ -266,7 +261,10 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool op
 }
 
 void Canvas::texture(SDL_Texture* texture, const SDL_FRect& box) {
-  if (texture != nullptr) drawQuad(texture, box, false);
+  if (texture == nullptr || !visible(box)) return;
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  drawVisibleQuad(texture, width, height, box, false);
 }
 
 Canvas::CachedTexture* Canvas::find(const std::string& key) {
@@ -334,13 +332,11 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   if (verticalAlign == ui::VAlign::Middle) y = box.y + (box.h - h) / 2;
   if (verticalAlign == ui::VAlign::Bottom) y = box.y + box.h - h;
   // Whole output pixels keep glyphs sharp when the transform is a plain scale.
-  if (state_.transform.axisAligned()) {
-    const SDL_FPoint at = state_.transform.apply(x, y);
-    const SDL_FPoint snapped{std::round(at.x), std::round(at.y)};
-    const Transform back = state_.transform.inverse();
-    const SDL_FPoint local = back.apply(snapped.x, snapped.y);
-    x = local.x;
-    y = local.y;
+  const Transform& t = state_.transform;
+  if (t.axisAligned() && t.a != 0 && t.d != 0) {
+    const SDL_FPoint at = t.apply(x, y);
+    x = (std::round(at.x) - t.tx) / t.a;
+    y = (std::round(at.y) - t.ty) / t.d;
   }
   drawQuad(*cached, {x, y, w, h});
 }

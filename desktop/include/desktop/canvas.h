@@ -102,10 +102,9 @@ class Canvas {
   };
 
   SDL_Color vertexColor(ui::Color color) const;
-  void drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
   void drawQuad(const CachedTexture& picture, const SDL_FRect& box);
-  // drawQuad() of a box known to be visible.
-  void drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
+  // A texture of `width` x `height` pixels stretched over a box known to be visible.
+  void drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque);
   // Gives the quad to SDL, or keeps it for later when drawing is deferred.
   void emit(const DrawnQuad& quad);
   // An upright rect of one colour needs no picture: SDL fills it.
