@@ -34,11 +34,11 @@ bool everyPixelOpaque(SDL_Surface* surface) {
   return true;
 }
 
-SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
-  if (t.axisAligned()) {
-    const SDL_FPoint p = t.apply(box.x, box.y), q = t.apply(box.x + box.w, box.y + box.h);
-    return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
-  }
+// std::lround() of a float without the library call; exact, as the half is added in double.
+long roundedLong(float v) { return static_cast<long>(static_cast<double>(v) + (v < 0 ? -0.5 : 0.5)); }
+int roundedInt(float v) { return static_cast<int>(roundedLong(v)); }
+
+SDL_FRect turnedBounds(const Transform& t, const SDL_FRect& box) {
   const SDL_FPoint corners[4] = {t.apply(box.x, box.y), t.apply(box.x + box.w, box.y),
                                  t.apply(box.x + box.w, box.y + box.h), t.apply(box.x, box.y + box.h)};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -49,6 +49,12 @@ SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
     y1 = std::max(y1, p.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+inline SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
+  if (!t.axisAligned()) return turnedBounds(t, box);
+  const SDL_FPoint p = t.apply(box.x, box.y), q = t.apply(box.x + box.w, box.y + box.h);
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
 }
 
 }  // namespace
@@ -131,7 +137,7 @@ void Canvas::applyClip() {
 SDL_Color Canvas::vertexColor(ui::Color color) const {
   const ui::Color c = state_.grayed ? desaturated(color) : color;
   return SDL_Color{c.r, c.g, c.b,
-                   static_cast<Uint8>(std::lround(c.a * std::clamp(state_.alpha, 0.0f, 1.0f)))};
+                   static_cast<Uint8>(roundedLong(c.a * std::clamp(state_.alpha, 0.0f, 1.0f)))};
 }
 
 bool Canvas::visible(const SDL_FRect& box) const {
@@ -200,9 +206,9 @@ void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
   if (fill.a == 0 || !visible(box)) return;
   const SDL_FRect b = outputBounds(state_.transform, box);
   DrawnQuad quad;
-  quad.copy = {static_cast<int>(std::round(b.x)), static_cast<int>(std::round(b.y)), 0, 0};
-  quad.copy.w = static_cast<int>(std::round(b.x + b.w)) - quad.copy.x;
-  quad.copy.h = static_cast<int>(std::round(b.y + b.h)) - quad.copy.y;
+  quad.copy = {roundedInt(b.x), roundedInt(b.y), 0, 0};
+  quad.copy.w = roundedInt(b.x + b.w) - quad.copy.x;
+  quad.copy.h = roundedInt(b.y + b.h) - quad.copy.y;
   quad.fill = fill;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
@@ -247,10 +253,9 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const 
     const SDL_FPoint at = t.apply(box.x, box.y);
     const float outWidth = box.w * t.a, outHeight = box.h * t.d;
     quad.copied = true;
-    quad.copy = {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
-                 std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : static_cast<int>(std::lround(outWidth)),
-                 std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height
-                                                                          : static_cast<int>(std::lround(outHeight))};
+    quad.copy = {roundedInt(at.x), roundedInt(at.y),
+                 std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : roundedInt(outWidth),
+                 std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height : roundedInt(outHeight)};
   } else {
     quad.corners[0] = {t.apply(box.x, box.y), tint, {0, 0}};
     quad.corners[1] = {t.apply(box.x + box.w, box.y), tint, {1, 0}};
@@ -297,16 +302,16 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   const float reach = std::max({box.w, box.h, static_cast<float>(text.size()) * static_cast<float>(style.pixelSize)});
   if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return;
   TextPixels pixels;
-  pixels.pixelSize = std::max(1, static_cast<int>(std::lround(style.pixelSize * scale)));
+  pixels.pixelSize = std::max(1, roundedInt(static_cast<float>(style.pixelSize) * scale));
   pixels.color = style.color;
   pixels.bold = style.bold;
   pixels.italic = style.italic;
   pixels.align = style.align;
-  pixels.lineSpacing = std::lround(style.lineSpacing * scale);
+  pixels.lineSpacing = roundedLong(style.lineSpacing * scale);
   pixels.wrapPixels = wrap ? static_cast<int>(std::floor(box.w * scale)) + 1 : 0;
   pixels.stroked = style.strokeColor.has_value();
   pixels.strokeColor = style.strokeColor.value_or(ui::Color{0, 0, 0, 0});
-  pixels.strokeWidth = static_cast<int>(std::lround(style.strokeWidth * scale));
+  pixels.strokeWidth = roundedInt(static_cast<float>(style.strokeWidth) * scale);
   pixels.grayed = state_.grayed;
   const TextLookView look{text, style.font, pixels};
   auto found = texts_.find(look);
@@ -335,8 +340,8 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   const Transform& t = state_.transform;
   if (t.axisAligned() && t.a != 0 && t.d != 0) {
     const SDL_FPoint at = t.apply(x, y);
-    x = (std::round(at.x) - t.tx) / t.a;
-    y = (std::round(at.y) - t.ty) / t.d;
+    x = (static_cast<float>(roundedLong(at.x)) - t.tx) / t.a;
+    y = (static_cast<float>(roundedLong(at.y)) - t.ty) / t.d;
   }
   drawQuad(*cached, {x, y, w, h});
 }
