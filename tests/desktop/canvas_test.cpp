@@ -147,8 +147,13 @@ TEST_F(CanvasTest, ATextIsRenderedOncePerLook) {
   TextStyle stroked = style;
   stroked.strokeColor = kBlue;
   stroked.strokeWidth = 1;
+  TextStyle otherFont = style;
+  otherFont.font = "DejaVu Sans";
+  TextStyle spaced = style;
+  spaced.lineSpacing = 8;
   for (SDL_Texture* other : {draw("口罩 Mask", style), draw("口罩 mask", red), draw("口罩 mask", larger),
-                             draw("口罩 mask", stroked), draw("口罩 mask", style, true)}) {
+                             draw("口罩 mask", stroked), draw("口罩 mask", style, true),
+                             draw("口罩 mask", otherFont), draw("口罩 mask", spaced)}) {
     EXPECT_NE(other, first);
   }
   EXPECT_EQ(draw("口罩 mask", style), first) << "kept beside the others";
