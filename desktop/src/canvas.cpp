@@ -12,6 +12,8 @@ namespace desktop {
 namespace {
 
 constexpr std::int64_t kTextureLifetimeFrames = 120;
+// Texts a frame finds in the drawing order without a lookup; further ones are looked up.
+constexpr std::size_t kRememberedTexts = 1u << 14;
 // Shape pictures kept at the design size: what the three panels of the busiest room need (3.6 MB),
 // so that panning draws from kept pictures. Pictures drawn in the current frame are always kept.
 constexpr std::size_t kShapeBudgetBytes = 4u << 20;
@@ -148,6 +150,7 @@ bool Canvas::visible(const SDL_FRect& box) const {
 }
 
 void Canvas::clear(ui::Color color) {
+  nextText_ = 0;  // a frame begins
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   if (deferred_ != nullptr) {
     DrawnQuad everything;
@@ -313,19 +316,7 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   pixels.strokeColor = style.strokeColor.value_or(ui::Color{0, 0, 0, 0});
   pixels.strokeWidth = roundedInt(static_cast<float>(style.strokeWidth) * scale);
   pixels.grayed = state_.grayed;
-  const TextLookView look{text, style.font, pixels};
-  auto found = texts_.find(look);
-  if (found == texts_.end()) {
-    TextStyle rendered = style;
-    rendered.pixelSize = pixels.pixelSize;
-    rendered.lineSpacing = style.lineSpacing * scale;
-    rendered.strokeWidth = pixels.strokeWidth;
-    found = texts_
-                .emplace(TextLook{std::string(text), style.font, pixels},
-                         keep(text_.render(text, rendered, pixels.wrapPixels), state_.grayed))
-                .first;
-  }
-  CachedTexture* cached = &found->second;
+  CachedTexture* cached = &textEntry(TextLookView{text, style.font, pixels}, style, scale).second;
   cached->lastFrame = frame_;
   if (!cached->texture) return;
   const float w = static_cast<float>(cached->width) / scale;
@@ -344,6 +335,29 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
     y = (static_cast<float>(roundedLong(at.y)) - t.ty) / t.d;
   }
   drawQuad(*cached, {x, y, w, h});
+}
+
+Canvas::TextEntry& Canvas::textEntry(const TextLookView& look, const TextStyle& style, float scale) {
+  const std::size_t place = nextText_++;
+  if (place < textOrder_.size() && textOrder_[place] != nullptr && TextLookEqual{}(textOrder_[place]->first, look))
+    return *textOrder_[place];
+  auto found = texts_.find(look);
+  if (found == texts_.end()) {
+    TextStyle rendered = style;
+    rendered.pixelSize = look.pixels.pixelSize;
+    rendered.lineSpacing = style.lineSpacing * scale;
+    rendered.strokeWidth = look.pixels.strokeWidth;
+    found = texts_
+                .emplace(TextLook{std::string(look.text), std::string(look.font), look.pixels},
+                         keep(text_.render(look.text, rendered, look.pixels.wrapPixels), look.pixels.grayed))
+                .first;
+  }
+  if (place < textOrder_.size()) {
+    textOrder_[place] = &*found;
+  } else if (place == textOrder_.size() && place < kRememberedTexts) {
+    textOrder_.push_back(&*found);
+  }
+  return *found;
 }
 
 bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
@@ -367,11 +381,12 @@ bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
 
 void Canvas::endFrame() {
   ++frame_;
+  nextText_ = 0;
   if (shapeBytes_ > shapeBudget()) evictShapesOverBudget();
   if (frame_ % 60 != 0) return;
   const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
   std::erase_if(textures_, old);
-  std::erase_if(texts_, old);
+  if (std::erase_if(texts_, old) > 0) textOrder_.clear();
   for (auto it = shapes_.begin(); it != shapes_.end();) {
     if (old(*it)) {
       shapeBytes_ -= bytesOf(it->second.width, it->second.height);
@@ -399,6 +414,7 @@ std::size_t Canvas::keptBytes() const {
 void Canvas::forgetPictures() {
   textures_.clear();
   texts_.clear();
+  textOrder_.clear();
   shapes_.clear();
   shapeBytes_ = 0;
   images_.clear();

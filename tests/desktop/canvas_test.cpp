@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -157,6 +159,53 @@ TEST_F(CanvasTest, ATextIsRenderedOncePerLook) {
     EXPECT_NE(other, first);
   }
   EXPECT_EQ(draw("口罩 mask", style), first) << "kept beside the others";
+}
+
+TEST_F(CanvasTest, TextsDrawnInAnotherOrderOrChangedShowTheirOwnPictures) {
+  TextStyle style;
+  style.pixelSize = 12;
+  TextStyle red = style;
+  red.color = kRed;
+  const auto textures = [&](std::vector<std::pair<std::string_view, const TextStyle*>> texts) {
+    std::vector<SDL_Texture*> drawn;
+    for (const Canvas::DrawnQuad& q : frame([&] {
+           for (const auto& [text, s] : texts) canvas.text(text, *s, {10, 10, 120, 20}, ui::VAlign::Top, false);
+         }))
+      drawn.push_back(q.texture);
+    return drawn;
+  };
+  const std::vector<SDL_Texture*> first = textures({{"洗手", &style}, {"口罩", &style}});
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_NE(first[0], first[1]);
+  EXPECT_EQ(textures({{"口罩", &style}, {"洗手", &style}}), (std::vector{first[1], first[0]})) << "swapped";
+  const std::vector<SDL_Texture*> changed = textures({{"洗手", &red}, {"口罩 ", &style}});
+  ASSERT_EQ(changed.size(), 2u);
+  EXPECT_NE(changed[0], first[0]) << "another colour";
+  EXPECT_NE(changed[1], first[1]) << "another text";
+  EXPECT_EQ(textures({{"洗手", &style}, {"口罩", &style}}), first) << "the first pictures again";
+}
+
+// However its kept picture was freed, a text drawn again is rendered anew and kept.
+TEST_F(CanvasTest, ATextWhosePictureWasFreedIsRenderedAnew) {
+  TextStyle style;
+  style.pixelSize = 12;
+  const auto drawText = [&] { canvas.text("洗手", style, {10, 10, 120, 20}, ui::VAlign::Top, false); };
+  const std::vector<std::pair<const char*, std::function<void()>>> frees = {
+      {"forgotten", [&] { canvas.forgetPictures(); }},
+      {"not drawn for a while",
+       [&] {
+         for (int i = 0; i < 200; ++i) frame([] {});
+       }},
+  };
+  for (const auto& [how, free] : frees) {
+    frame(drawText);
+    const std::size_t kept = canvas.keptBytes();
+    ASSERT_GT(kept, 0u) << how;
+    free();
+    ASSERT_EQ(canvas.keptBytes(), 0u) << how;
+    EXPECT_EQ(frame(drawText).size(), 1u) << how;
+    EXPECT_EQ(canvas.keptBytes(), kept) << how << ": rendered and kept again";
+  }
 }
 
 TEST_F(CanvasTest, AnOpaquePictureAtFullAlphaReplacesThePixelsBelow) {

@@ -119,6 +119,10 @@ class Canvas {
   CachedTexture* find(const std::string& key);
   // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.
   CachedTexture keep(SurfacePtr surface, bool grayed);
+  using TextEntry = std::pair<const TextLook, CachedTexture>;
+  // The kept picture of the text of `look` (made now when there is none), found without a
+  // lookup when it is the one the same text in the drawing order had before.
+  TextEntry& textEntry(const TextLookView& look, const TextStyle& style, float scale);
 
   SDL_Renderer* renderer_;
   TextRenderer& text_;
@@ -126,6 +130,10 @@ class Canvas {
   std::vector<State> saved_;
   std::unordered_map<std::string, CachedTexture> textures_;  // images
   std::unordered_map<TextLook, CachedTexture, TextLookHash, TextLookEqual> texts_;
+  // The texts' kept pictures in the order the frames draw them, and the next text's place in it;
+  // emptied when a kept text picture is freed.
+  std::vector<TextEntry*> textOrder_;
+  std::size_t nextText_ = 0;
   std::unordered_map<ShapeLook, CachedTexture, ShapeLookHash> shapes_;
   std::size_t shapeBytes_ = 0;
   SDL_Rect output_{0, 0, 0, 0};
