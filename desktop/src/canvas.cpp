@@ -300,10 +300,6 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   if (text.empty() || state_.alpha <= 0) return;
   const float scale = pixelScale();
   if (scale <= 0) return;
-  // Text may run past its box, though not by more than a font size per byte;
-  // further outside the view it is not even rendered.
-  const float reach = std::max({box.w, box.h, static_cast<float>(text.size()) * static_cast<float>(style.pixelSize)});
-  if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return;
   TextPixels pixels;
   pixels.pixelSize = std::max(1, roundedInt(static_cast<float>(style.pixelSize) * scale));
   pixels.color = style.color;
@@ -316,7 +312,9 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   pixels.strokeColor = style.strokeColor.value_or(ui::Color{0, 0, 0, 0});
   pixels.strokeWidth = roundedInt(static_cast<float>(style.strokeWidth) * scale);
   pixels.grayed = state_.grayed;
-  CachedTexture* cached = &textEntry(TextLookView{text, style.font, pixels}, style, scale).second;
+  TextEntry* entry = textEntry(TextLookView{text, style.font, pixels}, style, scale, box);
+  if (entry == nullptr) return;
+  CachedTexture* cached = &entry->second;
   cached->lastFrame = frame_;
   if (!cached->texture) return;
   const float w = static_cast<float>(cached->width) / scale;
@@ -337,12 +335,18 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   drawQuad(*cached, {x, y, w, h});
 }
 
-Canvas::TextEntry& Canvas::textEntry(const TextLookView& look, const TextStyle& style, float scale) {
+Canvas::TextEntry* Canvas::textEntry(const TextLookView& look, const TextStyle& style, float scale,
+                                     const SDL_FRect& box) {
   const std::size_t place = nextText_++;
   if (place < textOrder_.size() && textOrder_[place] != nullptr && TextLookEqual{}(textOrder_[place]->first, look))
-    return *textOrder_[place];
+    return textOrder_[place];
   auto found = texts_.find(look);
   if (found == texts_.end()) {
+    // Text may run past its box, though not by more than a font size per byte;
+    // further outside the view it is not even rendered.
+    const float reach =
+        std::max({box.w, box.h, static_cast<float>(look.text.size()) * static_cast<float>(style.pixelSize)});
+    if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return nullptr;
     TextStyle rendered = style;
     rendered.pixelSize = look.pixels.pixelSize;
     rendered.lineSpacing = style.lineSpacing * scale;
@@ -357,7 +361,7 @@ Canvas::TextEntry& Canvas::textEntry(const TextLookView& look, const TextStyle& 
   } else if (place == textOrder_.size() && place < kRememberedTexts) {
     textOrder_.push_back(&*found);
   }
-  return *found;
+  return &*found;
 }
 
 bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {

@@ -120,9 +120,10 @@ class Canvas {
   // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.
   CachedTexture keep(SurfacePtr surface, bool grayed);
   using TextEntry = std::pair<const TextLook, CachedTexture>;
-  // The kept picture of the text of `look` (made now when there is none), found without a
-  // lookup when it is the one the same text in the drawing order had before.
-  TextEntry& textEntry(const TextLookView& look, const TextStyle& style, float scale);
+  // The kept picture of the text of `look` drawn in `box`, found without a lookup when it is the
+  // one the same place in the drawing order had before; made now when there is none and the text
+  // may reach the view, else null.
+  TextEntry* textEntry(const TextLookView& look, const TextStyle& style, float scale, const SDL_FRect& box);
 
   SDL_Renderer* renderer_;
   TextRenderer& text_;
