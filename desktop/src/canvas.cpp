@@ -12,8 +12,6 @@ namespace desktop {
 namespace {
 
 constexpr std::int64_t kTextureLifetimeFrames = 120;
-// Texts a frame finds in the drawing order without a lookup; further ones are looked up.
-constexpr std::size_t kRememberedTexts = 1u << 14;
 // Shape pictures kept at the design size: what the three panels of the busiest room need (3.6 MB),
 // so that panning draws from kept pictures. Pictures drawn in the current frame are always kept.
 constexpr std::size_t kShapeBudgetBytes = 4u << 20;
@@ -150,7 +148,9 @@ bool Canvas::visible(const SDL_FRect& box) const {
 }
 
 void Canvas::clear(ui::Color color) {
-  nextText_ = 0;  // a frame begins
+  // A frame begins.
+  textOrder_.restart();
+  shapeOrder_.restart();
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   if (deferred_ != nullptr) {
     DrawnQuad everything;
@@ -165,7 +165,8 @@ void Canvas::clear(ui::Color color) {
 
 void Canvas::shape(const Shape& shape) {
   if (state_.alpha <= 0 || (!shape.fill && !shape.line)) return;
-  Shape drawn = shape;
+  ShapeLook given{shape};
+  Shape& drawn = given.shape;
   if (state_.grayed) {
     if (drawn.fill) drawn.fill = desaturated(*drawn.fill);
     if (drawn.line) drawn.line = desaturated(*drawn.line);
@@ -175,7 +176,6 @@ void Canvas::shape(const Shape& shape) {
     fillPlainRect(drawn.box, *drawn.fill);
     return;
   }
-  SDL_FPoint origin{0, 0};
   const float scaleX = t.axisAligned() ? std::fabs(t.a) : std::hypot(t.a, t.b);
   const float scaleY = t.axisAligned() ? std::fabs(t.d) : std::hypot(t.c, t.d);
   const bool atScreenScale =
@@ -183,6 +183,14 @@ void Canvas::shape(const Shape& shape) {
   const float steps = !t.axisAligned() ? kTurnedScaleSteps
                       : atScreenScale  ? kExactScaleSteps
                                        : kScaledScaleSteps;
+  given.scaleX = scaleX;
+  given.scaleY = scaleY;
+  if (const DrawnShape* kept =
+          shapeOrder_.next([&](const DrawnShape& d) { return d.scaleSteps == steps && d.given == given; })) {
+    if (visible(kept->area)) drawShapePicture(*kept->picture, kept->box);
+    return;
+  }
+  SDL_FPoint origin{0, 0};
   const ShapeLook look = shapeLook(drawn, scaleX, scaleY, origin, steps);
   SDL_FRect area = look.area();
   area.x += origin.x;
@@ -194,14 +202,17 @@ void Canvas::shape(const Shape& shape) {
     shapeBytes_ += bytesOf(entry.width, entry.height);
     found = shapes_.emplace(look, std::move(entry)).first;
   }
-  found->second.lastFrame = frame_;
-  if (found->second.texture) {
-    // The picture covers `area`, which was found visible above.
-    drawVisibleQuad(found->second.texture.get(), found->second.width, found->second.height,
-                    {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
-                     static_cast<float>(found->second.height) / look.scaleY},
-                    found->second.opaque);
-  }
+  // The picture covers `area` at the look's scales.
+  const SDL_FRect box{area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
+                      static_cast<float>(found->second.height) / look.scaleY};
+  drawShapePicture(*found, box);
+  shapeOrder_.keep(DrawnShape{std::move(given), steps, area, box, &*found});
+}
+
+void Canvas::drawShapePicture(ShapeEntry& picture, const SDL_FRect& box) {
+  CachedTexture& kept = picture.second;
+  kept.lastFrame = frame_;
+  if (kept.texture) drawVisibleQuad(kept.texture.get(), kept.width, kept.height, box, kept.opaque);
 }
 
 void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
@@ -337,9 +348,8 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
 
 Canvas::TextEntry* Canvas::textEntry(const TextLookView& look, const TextStyle& style, float scale,
                                      const SDL_FRect& box) {
-  const std::size_t place = nextText_++;
-  if (place < textOrder_.size() && textOrder_[place] != nullptr && TextLookEqual{}(textOrder_[place]->first, look))
-    return textOrder_[place];
+  if (TextEntry* const* kept = textOrder_.next([&look](TextEntry* e) { return TextLookEqual{}(e->first, look); }))
+    return *kept;
   auto found = texts_.find(look);
   if (found == texts_.end()) {
     // Text may run past its box, though not by more than a font size per byte;
@@ -356,11 +366,7 @@ Canvas::TextEntry* Canvas::textEntry(const TextLookView& look, const TextStyle& 
                          keep(text_.render(look.text, rendered, look.pixels.wrapPixels), look.pixels.grayed))
                 .first;
   }
-  if (place < textOrder_.size()) {
-    textOrder_[place] = &*found;
-  } else if (place == textOrder_.size() && place < kRememberedTexts) {
-    textOrder_.push_back(&*found);
-  }
+  textOrder_.keep(&*found);
   return &*found;
 }
 
@@ -385,16 +391,18 @@ bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
 
 void Canvas::endFrame() {
   ++frame_;
-  nextText_ = 0;
+  textOrder_.restart();
+  shapeOrder_.restart();
   if (shapeBytes_ > shapeBudget()) evictShapesOverBudget();
   if (frame_ % 60 != 0) return;
   const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
   std::erase_if(textures_, old);
-  if (std::erase_if(texts_, old) > 0) textOrder_.clear();
+  if (std::erase_if(texts_, old) > 0) textOrder_.forget();
   for (auto it = shapes_.begin(); it != shapes_.end();) {
     if (old(*it)) {
       shapeBytes_ -= bytesOf(it->second.width, it->second.height);
       it = shapes_.erase(it);
+      shapeOrder_.forget();
     } else {
       ++it;
     }
@@ -418,8 +426,9 @@ std::size_t Canvas::keptBytes() const {
 void Canvas::forgetPictures() {
   textures_.clear();
   texts_.clear();
-  textOrder_.clear();
+  textOrder_.forget();
   shapes_.clear();
+  shapeOrder_.forget();
   shapeBytes_ = 0;
   images_.clear();
 }
@@ -435,6 +444,7 @@ void Canvas::evictShapesOverBudget() {
     if (shapeBytes_ <= shapeBudget()) break;
     shapeBytes_ -= bytesOf(it->second.width, it->second.height);
     shapes_.erase(it);
+    shapeOrder_.forget();
   }
 }
 

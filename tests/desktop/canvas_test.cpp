@@ -185,11 +185,14 @@ TEST_F(CanvasTest, TextsDrawnInAnotherOrderOrChangedShowTheirOwnPictures) {
   EXPECT_EQ(textures({{"洗手", &style}, {"口罩", &style}}), first) << "the first pictures again";
 }
 
-// However its kept picture was freed, a text drawn again is rendered anew and kept.
-TEST_F(CanvasTest, ATextWhosePictureWasFreedIsRenderedAnew) {
+// However its kept picture was freed, a text or shape drawn again is made anew and kept.
+TEST_F(CanvasTest, APictureThatWasFreedIsMadeAnew) {
   TextStyle style;
   style.pixelSize = 12;
-  const auto drawText = [&] { canvas.text("洗手", style, {10, 10, 120, 20}, ui::VAlign::Top, false); };
+  const std::vector<std::pair<const char*, std::function<void()>>> draws = {
+      {"a text", [&] { canvas.text("洗手", style, {10, 10, 120, 20}, ui::VAlign::Top, false); }},
+      {"a shape", [&] { canvas.shape(rounded(10, 10, kRed)); }},
+  };
   const std::vector<std::pair<const char*, std::function<void()>>> frees = {
       {"forgotten", [&] { canvas.forgetPictures(); }},
       {"not drawn for a while",
@@ -197,15 +200,59 @@ TEST_F(CanvasTest, ATextWhosePictureWasFreedIsRenderedAnew) {
          for (int i = 0; i < 200; ++i) frame([] {});
        }},
   };
-  for (const auto& [how, free] : frees) {
-    frame(drawText);
-    const std::size_t kept = canvas.keptBytes();
-    ASSERT_GT(kept, 0u) << how;
-    free();
-    ASSERT_EQ(canvas.keptBytes(), 0u) << how;
-    EXPECT_EQ(frame(drawText).size(), 1u) << how;
-    EXPECT_EQ(canvas.keptBytes(), kept) << how << ": rendered and kept again";
+  for (const auto& [what, draw] : draws) {
+    for (const auto& [how, free] : frees) {
+      canvas.forgetPictures();
+      frame(draw);
+      const std::size_t kept = canvas.keptBytes();
+      ASSERT_GT(kept, 0u) << what << ", " << how;
+      free();
+      ASSERT_EQ(canvas.keptBytes(), 0u) << what << ", " << how;
+      EXPECT_EQ(frame(draw).size(), 1u) << what << ", " << how;
+      EXPECT_EQ(canvas.keptBytes(), kept) << what << ", " << how << ": made and kept again";
+    }
   }
+}
+
+// Each frame a shape is drawn in another way where the first frame drew the first one.
+TEST_F(CanvasTest, AShapeDrawnAnotherWayShowsItsOwnPicture) {
+  const auto first = frame([&] { canvas.shape(rounded(10, 10, kRed)); });
+  ASSERT_EQ(first.size(), 1u);
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    bool samePicture;
+  };
+  const std::vector<Case> cases = {
+      {"another colour", [&] { canvas.shape(rounded(10, 10, kBlue)); }, false},
+      {"grayed",
+       [&] {
+         canvas.setGrayed(true);
+         canvas.shape(rounded(10, 10, kRed));
+       },
+       false},
+      {"scaled",
+       [&] {
+         canvas.transform(Transform::scaling(2, 2));
+         canvas.shape(rounded(5, 5, kRed));
+       },
+       false},
+      {"moved", [&] { canvas.shape(rounded(60, 10, kRed)); }, true},
+  };
+  for (const Case& c : cases) {
+    const auto drawn = frame([&] {
+      canvas.save();
+      c.draw();
+      canvas.restore();
+    });
+    ASSERT_EQ(drawn.size(), 1u) << c.name;
+    EXPECT_EQ(drawn[0].texture == first[0].texture, c.samePicture) << c.name;
+    const auto again = frame([&] { canvas.shape(rounded(10, 10, kRed)); });
+    ASSERT_EQ(again.size(), 1u) << c.name;
+    EXPECT_EQ(again[0], first[0]) << c.name << ": the first shape again";
+  }
+  const auto moved = frame([&] { canvas.shape(rounded(60, 10, kRed)); });
+  EXPECT_EQ(moved.at(0).copy.x, first[0].copy.x + 50) << "drawn where it is now";
 }
 
 TEST_F(CanvasTest, AnOpaquePictureAtFullAlphaReplacesThePixelsBelow) {

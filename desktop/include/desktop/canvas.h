@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/drawing_order.h"
 #include "desktop/drawn_quad.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/shape_raster.h"
@@ -120,6 +121,18 @@ class Canvas {
   // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.
   CachedTexture keep(SurfacePtr surface, bool grayed);
   using TextEntry = std::pair<const TextLook, CachedTexture>;
+  using ShapeEntry = std::pair<const ShapeLook, CachedTexture>;
+  // A shape as given (its colours grayed, its output scales not yet rounded) and drawn: the local
+  // area its picture covers, the box the picture is drawn over, the kept picture.
+  struct DrawnShape {
+    ShapeLook given;
+    float scaleSteps = 0;
+    SDL_FRect area{0, 0, 0, 0};
+    SDL_FRect box{0, 0, 0, 0};
+    ShapeEntry* picture = nullptr;
+  };
+  // Draws a shape's kept picture over `box`, which is known to be visible.
+  void drawShapePicture(ShapeEntry& picture, const SDL_FRect& box);
   // The kept picture of the text of `look` drawn in `box`, found without a lookup when it is the
   // one the same place in the drawing order had before; made now when there is none and the text
   // may reach the view, else null.
@@ -131,11 +144,9 @@ class Canvas {
   std::vector<State> saved_;
   std::unordered_map<std::string, CachedTexture> textures_;  // images
   std::unordered_map<TextLook, CachedTexture, TextLookHash, TextLookEqual> texts_;
-  // The texts' kept pictures in the order the frames draw them, and the next text's place in it;
-  // emptied when a kept text picture is freed.
-  std::vector<TextEntry*> textOrder_;
-  std::size_t nextText_ = 0;
+  DrawingOrder<TextEntry*> textOrder_;
   std::unordered_map<ShapeLook, CachedTexture, ShapeLookHash> shapes_;
+  DrawingOrder<DrawnShape> shapeOrder_;
   std::size_t shapeBytes_ = 0;
   SDL_Rect output_{0, 0, 0, 0};
   float screenScaleX_ = 1;
