@@ -36,10 +36,15 @@ function(velmora_beside_the_layers target)
   set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${VELMORA_BUILT_LIBDIR} INSTALL_RPATH "$ORIGIN")
 endfunction()
 
-# The shared layers are named for the game.
-function(velmora_shared_library target)
+# The shared layers are named for the game and export their namespace only (cmake/layer_exports.map.in).
+function(velmora_shared_library target namespace)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME velmora_${target})
   velmora_beside_the_layers(${target})
+  set(LAYER_NAMESPACE ${namespace})
+  set(exports ${CMAKE_CURRENT_BINARY_DIR}/${target}_exports.map)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/layer_exports.map.in ${exports} @ONLY)
+  target_link_options(${target} PRIVATE -Wl,--version-script=${exports} -Wl,-Bsymbolic-functions)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports})
   # Calls within a library need not go through its symbol table.
   target_compile_options(${target} PRIVATE -fno-semantic-interposition)
 endfunction()

@@ -15,9 +15,9 @@ endif()
 # Adds a library made of every source under DIR/src (less those given after EXCLUDE, relative to
 # DIR), with public headers in DIR/include. SHARED makes it a shared library (libvelmora_<name>.so),
 # for the layers that the offscreen module and the program that loads it both use: one copy of each
-# in a process.
+# in a process; it exports only its NAMESPACE (default: its name).
 function(velmora_layer name)
-  cmake_parse_arguments(arg "SHARED" "" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(arg "SHARED" "NAMESPACE" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   foreach(excluded ${arg_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
@@ -27,7 +27,10 @@ function(velmora_layer name)
   endif()
   if(arg_SHARED)
     add_library(${name} SHARED ${sources})
-    velmora_shared_library(${name})
+    if(NOT arg_NAMESPACE)
+      set(arg_NAMESPACE ${name})
+    endif()
+    velmora_shared_library(${name} ${arg_NAMESPACE})
   else()
     add_library(${name} STATIC ${sources})
   endif()
