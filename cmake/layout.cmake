@@ -25,6 +25,10 @@ if(NOT bin_to_libdir STREQUAL built_to_libdir)
 endif()
 set(CMAKE_INSTALL_RPATH "$ORIGIN/${bin_to_libdir}")
 
+# Every program and library binds the symbols it takes from others at start, which costs the driver
+# less than binding them on first call, and keeps their tables read-only from then on.
+target_link_options(velmora_flags INTERFACE LINKER:-z,now)
+
 # A program built deeper than app/ finds the libraries from its own folder.
 function(velmora_program_runpath target)
   file(RELATIVE_PATH to_libdir ${CMAKE_CURRENT_BINARY_DIR} ${VELMORA_BUILT_LIBDIR})
@@ -36,17 +40,34 @@ function(velmora_beside_the_layers target)
   set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${VELMORA_BUILT_LIBDIR} INSTALL_RPATH "$ORIGIN")
 endfunction()
 
-# The shared layers are named for the game and export their namespace only (cmake/layer_exports.map.in).
-function(velmora_shared_library target namespace)
+# A shared library of the game, libvelmora_<target>.so, that exports only `namespaces`
+# (cmake/layer_exports.map.in) and calls its own functions directly.
+function(velmora_shared_library target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME velmora_${target})
   velmora_beside_the_layers(${target})
-  set(LAYER_NAMESPACE ${namespace})
+  set(NAMESPACE_PATTERNS "")
+  foreach(namespace ${ARGN})
+    foreach(kind "" vtable?for? VTT?for? typeinfo?for? typeinfo?name?for? guard?variable?for?
+                 non-virtual?thunk?to? virtual?thunk?to?)
+      string(APPEND NAMESPACE_PATTERNS "      ${kind}${namespace}::*;\n")
+    endforeach()
+  endforeach()
   set(exports ${CMAKE_CURRENT_BINARY_DIR}/${target}_exports.map)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/layer_exports.map.in ${exports} @ONLY)
   target_link_options(${target} PRIVATE -Wl,--version-script=${exports} -Wl,-Bsymbolic-functions)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports})
-  # Calls within a library need not go through its symbol table.
-  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+endfunction()
+
+# libvelmora_core.so: the objects of the layers given after LAYERS (velmora_layer(... CORE)), which
+# export NAMESPACES. Each layer keeps its own target and link list; the program and the offscreen
+# module share the one library, which the loader maps and searches as one.
+function(velmora_core_library)
+  cmake_parse_arguments(arg "" "" "LAYERS;NAMESPACES" ${ARGN})
+  add_library(velmora_core SHARED)
+  list(TRANSFORM arg_LAYERS APPEND _objects)
+  target_link_libraries(velmora_core PRIVATE ${arg_LAYERS})
+  velmora_shared_library(velmora_core ${arg_NAMESPACES})
+  set_target_properties(velmora_core PROPERTIES OUTPUT_NAME velmora_core)
 endfunction()
 
 # The paths a program takes from its own folder: "VELMORA_INSTALLED_*" in a prefix, "VELMORA_BUILT_*"

@@ -113,7 +113,7 @@ TEST_F(InstalledGame, ItsProgramsAndLibrariesSearchOnlyTheirPrefix) {
     for (const std::string& path : *paths)
       EXPECT_TRUE(testing_support::relativeToItself(path)) << entry.path() << " searches \"" << path << "\"";
   }
-  EXPECT_GE(binaries, 9u);  // four programs, four layers and the module
+  EXPECT_GE(binaries, 7u);  // four programs, the core and desktop libraries and the module
 }
 
 TEST_F(InstalledGame, TheDesktopEntryNamesTheInstalledProgramAndIcon) {
