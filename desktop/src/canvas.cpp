@@ -34,11 +34,11 @@ bool everyPixelOpaque(SDL_Surface* surface) {
   return true;
 }
 
-SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
-  if (t.axisAligned()) {
-    const SDL_FPoint p = t.apply(box.x, box.y), q = t.apply(box.x + box.w, box.y + box.h);
-    return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
-  }
+// std::lround() of a float without the library call; exact, as the half is added in double.
+long roundedLong(float v) { return static_cast<long>(static_cast<double>(v) + (v < 0 ? -0.5 : 0.5)); }
+int roundedInt(float v) { return static_cast<int>(roundedLong(v)); }
+
+SDL_FRect turnedBounds(const Transform& t, const SDL_FRect& box) {
   const SDL_FPoint corners[4] = {t.apply(box.x, box.y), t.apply(box.x + box.w, box.y),
                                  t.apply(box.x + box.w, box.y + box.h), t.apply(box.x, box.y + box.h)};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -49,6 +49,12 @@ SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
     y1 = std::max(y1, p.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+inline SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
+  if (!t.axisAligned()) return turnedBounds(t, box);
+  const SDL_FPoint p = t.apply(box.x, box.y), q = t.apply(box.x + box.w, box.y + box.h);
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
 }
 
 }  // namespace
@@ -131,7 +137,7 @@ void Canvas::applyClip() {
 SDL_Color Canvas::vertexColor(ui::Color color) const {
   const ui::Color c = state_.grayed ? desaturated(color) : color;
   return SDL_Color{c.r, c.g, c.b,
-                   static_cast<Uint8>(std::lround(c.a * std::clamp(state_.alpha, 0.0f, 1.0f)))};
+                   static_cast<Uint8>(roundedLong(c.a * std::clamp(state_.alpha, 0.0f, 1.0f)))};
 }
 
 bool Canvas::visible(const SDL_FRect& box) const {
@@ -142,6 +148,9 @@ bool Canvas::visible(const SDL_FRect& box) const {
 }
 
 void Canvas::clear(ui::Color color) {
+  // A frame begins.
+  textOrder_.restart();
+  shapeOrder_.restart();
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   if (deferred_ != nullptr) {
     DrawnQuad everything;
@@ -156,7 +165,8 @@ void Canvas::clear(ui::Color color) {
 
 void Canvas::shape(const Shape& shape) {
   if (state_.alpha <= 0 || (!shape.fill && !shape.line)) return;
-  Shape drawn = shape;
+  ShapeLook given{shape};
+  Shape& drawn = given.shape;
   if (state_.grayed) {
     if (drawn.fill) drawn.fill = desaturated(*drawn.fill);
     if (drawn.line) drawn.line = desaturated(*drawn.line);
@@ -166,7 +176,6 @@ void Canvas::shape(const Shape& shape) {
     fillPlainRect(drawn.box, *drawn.fill);
     return;
   }
-  SDL_FPoint origin{0, 0};
   const float scaleX = t.axisAligned() ? std::fabs(t.a) : std::hypot(t.a, t.b);
   const float scaleY = t.axisAligned() ? std::fabs(t.d) : std::hypot(t.c, t.d);
   const bool atScreenScale =
@@ -174,6 +183,14 @@ void Canvas::shape(const Shape& shape) {
   const float steps = !t.axisAligned() ? kTurnedScaleSteps
                       : atScreenScale  ? kExactScaleSteps
                                        : kScaledScaleSteps;
+  given.scaleX = scaleX;
+  given.scaleY = scaleY;
+  if (const DrawnShape* kept =
+          shapeOrder_.next([&](const DrawnShape& d) { return d.scaleSteps == steps && d.given == given; })) {
+    if (visible(kept->area)) drawShapePicture(*kept->picture, kept->box);
+    return;
+  }
+  SDL_FPoint origin{0, 0};
   const ShapeLook look = shapeLook(drawn, scaleX, scaleY, origin, steps);
   SDL_FRect area = look.area();
   area.x += origin.x;
@@ -185,14 +202,17 @@ void Canvas::shape(const Shape& shape) {
     shapeBytes_ += bytesOf(entry.width, entry.height);
     found = shapes_.emplace(look, std::move(entry)).first;
   }
-  found->second.lastFrame = frame_;
-  if (found->second.texture) {
-    // The picture covers `area`, which was found visible above.
-    drawVisibleQuad(found->second.texture.get(),
-                    {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
-                     static_cast<float>(found->second.height) / look.scaleY},
-                    found->second.opaque);
-  }
+  // The picture covers `area` at the look's scales.
+  const SDL_FRect box{area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
+                      static_cast<float>(found->second.height) / look.scaleY};
+  drawShapePicture(*found, box);
+  shapeOrder_.keep(DrawnShape{std::move(given), steps, area, box, &*found});
+}
+
+void Canvas::drawShapePicture(ShapeEntry& picture, const SDL_FRect& box) {
+  CachedTexture& kept = picture.second;
+  kept.lastFrame = frame_;
+  if (kept.texture) drawVisibleQuad(kept.texture.get(), kept.width, kept.height, box, kept.opaque);
 }
 
 void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
@@ -200,9 +220,9 @@ void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
   if (fill.a == 0 || !visible(box)) return;
   const SDL_FRect b = outputBounds(state_.transform, box);
   DrawnQuad quad;
-  quad.copy = {static_cast<int>(std::round(b.x)), static_cast<int>(std::round(b.y)), 0, 0};
-  quad.copy.w = static_cast<int>(std::round(b.x + b.w)) - quad.copy.x;
-  quad.copy.h = static_cast<int>(std::round(b.y + b.h)) - quad.copy.y;
+  quad.copy = {roundedInt(b.x), roundedInt(b.y), 0, 0};
+  quad.copy.w = roundedInt(b.x + b.w) - quad.copy.x;
+  quad.copy.h = roundedInt(b.y + b.h) - quad.copy.y;
   quad.fill = fill;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
@@ -227,14 +247,11 @@ void Canvas::emit(const DrawnQuad& quad) {
 }
 
 void Canvas::drawQuad(const CachedTexture& picture, const SDL_FRect& box) {
-  if (picture.texture) drawQuad(picture.texture.get(), box, picture.opaque);
+  if (picture.texture && visible(box))
+    drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque);
 }
 
-void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
-  if (visible(box)) drawVisibleQuad(texture, box, opaque);
-}
-
-void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
+void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque) {
   const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
   if (tint.a == 0) return;
   const Transform& t = state_.transform;
@@ -247,15 +264,12 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool op
   quad.clip = state_.clip;
   if (t.axisAligned() && t.a > 0 && t.d > 0) {
     // A plain blit, pixel for pixel when the texture already has the output size.
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const SDL_FPoint at = t.apply(box.x, box.y);
     const float outWidth = box.w * t.a, outHeight = box.h * t.d;
     quad.copied = true;
-    quad.copy = {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
-                 std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : static_cast<int>(std::lround(outWidth)),
-                 std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height
-                                                                          : static_cast<int>(std::lround(outHeight))};
+    quad.copy = {roundedInt(at.x), roundedInt(at.y),
+                 std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : roundedInt(outWidth),
+                 std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height : roundedInt(outHeight)};
   } else {
     quad.corners[0] = {t.apply(box.x, box.y), tint, {0, 0}};
     quad.corners[1] = {t.apply(box.x + box.w, box.y), tint, {1, 0}};
@@ -266,7 +280,10 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool op
 }
 
 void Canvas::texture(SDL_Texture* texture, const SDL_FRect& box) {
-  if (texture != nullptr) drawQuad(texture, box, false);
+  if (texture == nullptr || !visible(box)) return;
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  drawVisibleQuad(texture, width, height, box, false);
 }
 
 Canvas::CachedTexture* Canvas::find(const std::string& key) {
@@ -294,35 +311,21 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   if (text.empty() || state_.alpha <= 0) return;
   const float scale = pixelScale();
   if (scale <= 0) return;
-  // Text may run past its box, though not by more than a font size per byte;
-  // further outside the view it is not even rendered.
-  const float reach = std::max({box.w, box.h, static_cast<float>(text.size()) * static_cast<float>(style.pixelSize)});
-  if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return;
   TextPixels pixels;
-  pixels.pixelSize = std::max(1, static_cast<int>(std::lround(style.pixelSize * scale)));
+  pixels.pixelSize = std::max(1, roundedInt(static_cast<float>(style.pixelSize) * scale));
   pixels.color = style.color;
   pixels.bold = style.bold;
   pixels.italic = style.italic;
   pixels.align = style.align;
-  pixels.lineSpacing = std::lround(style.lineSpacing * scale);
+  pixels.lineSpacing = roundedLong(style.lineSpacing * scale);
   pixels.wrapPixels = wrap ? static_cast<int>(std::floor(box.w * scale)) + 1 : 0;
   pixels.stroked = style.strokeColor.has_value();
   pixels.strokeColor = style.strokeColor.value_or(ui::Color{0, 0, 0, 0});
-  pixels.strokeWidth = static_cast<int>(std::lround(style.strokeWidth * scale));
+  pixels.strokeWidth = roundedInt(static_cast<float>(style.strokeWidth) * scale);
   pixels.grayed = state_.grayed;
-  const TextLookView look{text, style.font, pixels};
-  auto found = texts_.find(look);
-  if (found == texts_.end()) {
-    TextStyle rendered = style;
-    rendered.pixelSize = pixels.pixelSize;
-    rendered.lineSpacing = style.lineSpacing * scale;
-    rendered.strokeWidth = pixels.strokeWidth;
-    found = texts_
-                .emplace(TextLook{std::string(text), style.font, pixels},
-                         keep(text_.render(text, rendered, pixels.wrapPixels), state_.grayed))
-                .first;
-  }
-  CachedTexture* cached = &found->second;
+  TextEntry* entry = textEntry(TextLookView{text, style.font, pixels}, style, scale, box);
+  if (entry == nullptr) return;
+  CachedTexture* cached = &entry->second;
   cached->lastFrame = frame_;
   if (!cached->texture) return;
   const float w = static_cast<float>(cached->width) / scale;
@@ -334,15 +337,37 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   if (verticalAlign == ui::VAlign::Middle) y = box.y + (box.h - h) / 2;
   if (verticalAlign == ui::VAlign::Bottom) y = box.y + box.h - h;
   // Whole output pixels keep glyphs sharp when the transform is a plain scale.
-  if (state_.transform.axisAligned()) {
-    const SDL_FPoint at = state_.transform.apply(x, y);
-    const SDL_FPoint snapped{std::round(at.x), std::round(at.y)};
-    const Transform back = state_.transform.inverse();
-    const SDL_FPoint local = back.apply(snapped.x, snapped.y);
-    x = local.x;
-    y = local.y;
+  const Transform& t = state_.transform;
+  if (t.axisAligned() && t.a != 0 && t.d != 0) {
+    const SDL_FPoint at = t.apply(x, y);
+    x = (static_cast<float>(roundedLong(at.x)) - t.tx) / t.a;
+    y = (static_cast<float>(roundedLong(at.y)) - t.ty) / t.d;
   }
   drawQuad(*cached, {x, y, w, h});
+}
+
+Canvas::TextEntry* Canvas::textEntry(const TextLookView& look, const TextStyle& style, float scale,
+                                     const SDL_FRect& box) {
+  if (TextEntry* const* kept = textOrder_.next([&look](TextEntry* e) { return TextLookEqual{}(e->first, look); }))
+    return *kept;
+  auto found = texts_.find(look);
+  if (found == texts_.end()) {
+    // Text may run past its box, though not by more than a font size per byte;
+    // further outside the view it is not even rendered.
+    const float reach =
+        std::max({box.w, box.h, static_cast<float>(look.text.size()) * static_cast<float>(style.pixelSize)});
+    if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return nullptr;
+    TextStyle rendered = style;
+    rendered.pixelSize = look.pixels.pixelSize;
+    rendered.lineSpacing = style.lineSpacing * scale;
+    rendered.strokeWidth = look.pixels.strokeWidth;
+    found = texts_
+                .emplace(TextLook{std::string(look.text), std::string(look.font), look.pixels},
+                         keep(text_.render(look.text, rendered, look.pixels.wrapPixels), look.pixels.grayed))
+                .first;
+  }
+  textOrder_.keep(&*found);
+  return &*found;
 }
 
 bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
@@ -366,15 +391,18 @@ bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
 
 void Canvas::endFrame() {
   ++frame_;
+  textOrder_.restart();
+  shapeOrder_.restart();
   if (shapeBytes_ > shapeBudget()) evictShapesOverBudget();
   if (frame_ % 60 != 0) return;
   const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
   std::erase_if(textures_, old);
-  std::erase_if(texts_, old);
+  if (std::erase_if(texts_, old) > 0) textOrder_.forget();
   for (auto it = shapes_.begin(); it != shapes_.end();) {
     if (old(*it)) {
       shapeBytes_ -= bytesOf(it->second.width, it->second.height);
       it = shapes_.erase(it);
+      shapeOrder_.forget();
     } else {
       ++it;
     }
@@ -398,7 +426,9 @@ std::size_t Canvas::keptBytes() const {
 void Canvas::forgetPictures() {
   textures_.clear();
   texts_.clear();
+  textOrder_.forget();
   shapes_.clear();
+  shapeOrder_.forget();
   shapeBytes_ = 0;
   images_.clear();
 }
@@ -414,6 +444,7 @@ void Canvas::evictShapesOverBudget() {
     if (shapeBytes_ <= shapeBudget()) break;
     shapeBytes_ -= bytesOf(it->second.width, it->second.height);
     shapes_.erase(it);
+    shapeOrder_.forget();
   }
 }
 
