@@ -51,6 +51,34 @@ SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// What of `covered` the occluders leave seen: empty when one holds it all,
+// less the side that one reaching across it from edge to edge holds.
+SDL_Rect unhidden(SDL_Rect covered, const std::vector<SDL_Rect>& occluders) {
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const SDL_Rect& o : occluders) {
+      const int left = covered.x, top = covered.y;
+      const int right = left + covered.w, bottom = top + covered.h;
+      const int oRight = o.x + o.w, oBottom = o.y + o.h;
+      const bool allRows = o.y <= top && oBottom >= bottom, allColumns = o.x <= left && oRight >= right;
+      if (allRows && allColumns) return {left, top, 0, 0};
+      if (allRows && o.x <= left && oRight > left) {
+        covered = {oRight, top, right - oRight, covered.h};
+      } else if (allRows && o.x < right && oRight >= right) {
+        covered = {left, top, o.x - left, covered.h};
+      } else if (allColumns && o.y <= top && oBottom > top) {
+        covered = {left, oBottom, covered.w, bottom - oBottom};
+      } else if (allColumns && o.y < bottom && oBottom >= bottom) {
+        covered = {left, top, covered.w, o.y - top};
+      } else {
+        continue;
+      }
+      trimmed = true;
+    }
+  }
+  return covered;
+}
+
 }  // namespace
 
 ui::Color desaturated(ui::Color c) {
@@ -209,14 +237,17 @@ void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
   emit(quad);
 }
 
-void Canvas::emit(const DrawnQuad& quad) {
+void Canvas::emit(const DrawnQuad& drawn) {
+  DrawnQuad quad = drawn;
   if (!occluders_.empty()) {
     const SDL_Rect covered = coveredPixels(quad);
-    const auto hides = [&covered](const SDL_Rect& o) {
-      return covered.x >= o.x && covered.y >= o.y && covered.x + covered.w <= o.x + o.w &&
-             covered.y + covered.h <= o.y + o.h;
-    };
-    if (std::any_of(occluders_.begin(), occluders_.end(), hides)) return;
+    const SDL_Rect seen = unhidden(covered, occluders_);
+    if (seen.w <= 0 || seen.h <= 0) return;
+    // Only what peeks out past an opaque cover is drawn (and redrawn when it changes).
+    if (!SDL_RectEquals(&seen, &covered)) {
+      quad.clipped = true;
+      quad.clip = seen;
+    }
   }
   if (deferred_ != nullptr) {
     deferred_->push_back(quad);

@@ -78,8 +78,9 @@ class Canvas {
   // From now on the quads (the clear's too) are appended to `frame` instead
   // of being given to SDL (null: given at once); see RetainedFrame.
   void deferDrawing(std::vector<DrawnQuad>* frame) { deferred_ = frame; }
-  // A quad wholly inside one of these output rects is not drawn: something
-  // opaque drawn later covers it (empty: none).
+  // A quad wholly inside one of these output rects is not drawn, and one
+  // that a rect covers from edge to edge is drawn only where it peeks out:
+  // something opaque drawn later covers them (empty: none).
   void setOccluders(std::vector<SDL_Rect> rects) { occluders_ = std::move(rects); }
 
   // Number of output pixels per local unit in the current transform.
