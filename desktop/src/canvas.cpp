@@ -20,18 +20,40 @@ std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
-// Whether no pixel of the picture lets what lies below show through.
-bool everyPixelOpaque(SDL_Surface* surface) {
-  if (surface->format->Amask == 0) return true;
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-  for (int y = 0; y < surface->h; ++y) {
+// The part of the picture, inset alike from its four edges, that lets nothing
+// below show through: all of it when every pixel is opaque; empty when none.
+SDL_Rect opaqueInside(SDL_Surface* surface) {
+  const int width = surface->w, height = surface->h;
+  if (surface->format->Amask == 0) return {0, 0, width, height};
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return {0, 0, 0, 0};
+  int inset = 0;
+  for (int y = 0; y < height; ++y) {
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] >> 24) != 0xFF) return false;
+    const int fromRowEdge = std::min(y, height - 1 - y);
+    for (int x = 0; x < width; ++x) {
+      if ((row[x] >> 24) != 0xFF) inset = std::max(inset, std::min({x, width - 1 - x, fromRowEdge}) + 1);
     }
   }
-  return true;
+  if (2 * inset >= width || 2 * inset >= height) return {0, 0, 0, 0};
+  return {inset, inset, width - 2 * inset, height - 2 * inset};
+}
+
+// The output pixels that the opaque `inside` of a width x height picture copied onto `copy` fills.
+SDL_Rect opaqueOutput(const SDL_Rect& copy, int width, int height, const SDL_Rect& inside) {
+  if (inside.w <= 0 || inside.h <= 0) return {0, 0, 0, 0};
+  if (copy.w == width && copy.h == height) return {copy.x + inside.x, copy.y + inside.y, inside.w, inside.h};
+  // Stretched, a pixel at the edge of the inside is blended with its neighbours outside it.
+  const float scaleX = static_cast<float>(copy.w) / static_cast<float>(width);
+  const float scaleY = static_cast<float>(copy.h) / static_cast<float>(height);
+  const int left = copy.x + static_cast<int>(std::ceil(static_cast<float>(inside.x) * scaleX)) + 1;
+  const int top = copy.y + static_cast<int>(std::ceil(static_cast<float>(inside.y) * scaleY)) + 1;
+  const int right =
+      copy.x + static_cast<int>(std::floor(static_cast<float>(inside.x + inside.w) * scaleX)) - 1;
+  const int bottom =
+      copy.y + static_cast<int>(std::floor(static_cast<float>(inside.y + inside.h) * scaleY)) - 1;
+  if (right <= left || bottom <= top) return {0, 0, 0, 0};
+  return {left, top, right - left, bottom - top};
 }
 
 SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
@@ -175,6 +197,7 @@ void Canvas::clear(ui::Color color) {
     DrawnQuad everything;
     everything.copy = output_;
     everything.fill = SDL_Color{color.r, color.g, color.b, 255};
+    everything.opaque = output_;
     deferred_->push_back(everything);
     return;
   }
@@ -219,7 +242,7 @@ void Canvas::shape(const Shape& shape) {
     drawVisibleQuad(found->second.texture.get(),
                     {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
                      static_cast<float>(found->second.height) / look.scaleY},
-                    found->second.opaque);
+                    found->second.opaque, found->second.opaqueInside);
   }
 }
 
@@ -232,6 +255,7 @@ void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
   quad.copy.w = static_cast<int>(std::round(b.x + b.w)) - quad.copy.x;
   quad.copy.h = static_cast<int>(std::round(b.y + b.h)) - quad.copy.y;
   quad.fill = fill;
+  if (fill.a == 255) quad.opaque = quad.copy;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
   emit(quad);
@@ -249,6 +273,7 @@ void Canvas::emit(const DrawnQuad& drawn) {
       quad.clip = seen;
     }
   }
+  if (quad.clipped && !SDL_IntersectRect(&quad.opaque, &quad.clip, &quad.opaque)) quad.opaque = {0, 0, 0, 0};
   if (deferred_ != nullptr) {
     deferred_->push_back(quad);
   } else {
@@ -258,14 +283,15 @@ void Canvas::emit(const DrawnQuad& drawn) {
 }
 
 void Canvas::drawQuad(const CachedTexture& picture, const SDL_FRect& box) {
-  if (picture.texture) drawQuad(picture.texture.get(), box, picture.opaque);
+  if (picture.texture) drawQuad(picture.texture.get(), box, picture.opaque, picture.opaqueInside);
 }
 
-void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
-  if (visible(box)) drawVisibleQuad(texture, box, opaque);
+void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque, const SDL_Rect& opaqueInside) {
+  if (visible(box)) drawVisibleQuad(texture, box, opaque, opaqueInside);
 }
 
-void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
+void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque,
+                             const SDL_Rect& opaqueInside) {
   const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
   if (tint.a == 0) return;
   const Transform& t = state_.transform;
@@ -287,6 +313,7 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool op
                  std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : static_cast<int>(std::lround(outWidth)),
                  std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height
                                                                           : static_cast<int>(std::lround(outHeight))};
+    if (tint.a == 255) quad.opaque = opaqueOutput(quad.copy, width, height, opaqueInside);
   } else {
     quad.corners[0] = {t.apply(box.x, box.y), tint, {0, 0}};
     quad.corners[1] = {t.apply(box.x + box.w, box.y), tint, {1, 0}};
@@ -315,7 +342,8 @@ Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     entry.width = surface->w;
     entry.height = surface->h;
-    entry.opaque = everyPixelOpaque(surface.get());
+    entry.opaqueInside = opaqueInside(surface.get());
+    entry.opaque = entry.opaqueInside.w == surface->w && entry.opaqueInside.h == surface->h;
   }
   return entry;
 }

@@ -94,7 +94,10 @@ TEST_F(RetainedFrameTest, DrawnWhereItChangedAFrameHasThePixelsOfTheWholeFrame) 
   top->addChild(label);
   auto card = shape(ui::GraphShape::Rect, {240, 120, 40, 255}, 20, 100, 150, 30, 6);  // grows upright
   top->addChild(card);
-  top->addChild(shape(ui::GraphShape::Rect, {250, 250, 240, 255}, 180, 30, 50, 100));  // the virus wanders under it
+  // A rounded panel the virus wanders under, with a badge blinking on it: redrawn from the panel up.
+  top->addChild(shape(ui::GraphShape::Rect, {250, 250, 240, 255}, 180, 30, 50, 100, 10));
+  auto badge = shape(ui::GraphShape::Ellipse, {230, 60, 60, 255}, 195, 60, 14, 14);
+  top->addChild(badge);
   top->addChild(shape(ui::GraphShape::Rect, {0, 0, 0, 120}, 150, 20, 60, 60));  // a dim over part of it
 
   Picture retained(text), whole(text);
@@ -107,6 +110,7 @@ TEST_F(RetainedFrameTest, DrawnWhereItChangedAFrameHasThePixelsOfTheWholeFrame) 
     virus->setPosition(60 + 4.5f * static_cast<float>(step), 40 + static_cast<float>(step % 4));
     if (step % 6 == 5) label->setX(label->x() - 17);
     cloud->setVisible(step % 3 != 0);
+    badge->setPosition(195 + static_cast<float>(step % 4), 60 + static_cast<float>(step % 3));
     card->setScale(1 + 0.013f * static_cast<float>(step), 1 + 0.011f * static_cast<float>(step));
     std::vector<DrawnQuad> quads = retained.quads(*top);
     frame.draw(retained.renderer.get(), quads, true);

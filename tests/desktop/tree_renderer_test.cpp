@@ -107,16 +107,18 @@ TEST_F(TreeRendererTest, WhatPeeksOutPastAnOpaquePanelOfAViewAboveIsDrawnOnlyThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     room->removeChildren();
-    room->addChild(filled(static_cast<float>(c.box.x), static_cast<float>(c.box.y), static_cast<float>(c.box.w),
-                          static_cast<float>(c.box.h), {220, 40, 40, 255}));
+    room->addChild(filled(static_cast<float>(c.box.x), static_cast<float>(c.box.y),
+                          static_cast<float>(c.box.w), static_cast<float>(c.box.h), {220, 40, 40, 255}));
     quads.clear();
     canvas.clear({0, 0, 0, 255});
     tree.draw(*top, {});
     canvas.endFrame();
-    const auto peeking = std::find_if(quads.begin(), quads.end(), [](const auto& q) { return q.fill.r == 220; });
+    const auto peeking =
+        std::find_if(quads.begin(), quads.end(), [](const auto& q) { return q.fill.r == 220; });
     ASSERT_NE(peeking, quads.end());
     const SDL_Rect drawn = coveredPixels(*peeking);
-    EXPECT_TRUE(SDL_RectEquals(&drawn, &c.drawn)) << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+    EXPECT_TRUE(SDL_RectEquals(&drawn, &c.drawn))
+        << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
   }
 }
 

@@ -98,15 +98,17 @@ class Canvas {
     TexturePtr texture;
     int width = 0;
     int height = 0;
-    bool opaque = false;  // every pixel
+    bool opaque = false;                // every pixel
+    SDL_Rect opaqueInside{0, 0, 0, 0};  // in its own pixels, all opaque
     std::int64_t lastFrame = 0;
   };
 
   SDL_Color vertexColor(ui::Color color) const;
-  void drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
+  void drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque, const SDL_Rect& opaqueInside = {});
   void drawQuad(const CachedTexture& picture, const SDL_FRect& box);
   // drawQuad() of a box known to be visible.
-  void drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
+  void drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque,
+                       const SDL_Rect& opaqueInside = {});
   // Gives the quad to SDL, or keeps it for later when drawing is deferred.
   void emit(const DrawnQuad& quad);
   // An upright rect of one colour needs no picture: SDL fills it.
