@@ -26,12 +26,15 @@ SDL_Rect opaqueInside(SDL_Surface* surface) {
   const int width = surface->w, height = surface->h;
   if (surface->format->Amask == 0) return {0, 0, width, height};
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return {0, 0, 0, 0};
+  // A see-through pixel x, y pushes the inset past its distance from the nearest edge; pixels
+  // no further from an edge than the inset so far cannot push it further.
   int inset = 0;
-  for (int y = 0; y < height; ++y) {
+  for (int y = 0; y < height && 2 * inset < std::min(width, height); ++y) {
+    const int fromRowEdge = std::min(y, height - 1 - y);
+    if (fromRowEdge < inset) continue;
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    const int fromRowEdge = std::min(y, height - 1 - y);
-    for (int x = 0; x < width; ++x) {
+    for (int x = inset; x < width - inset; ++x) {
       if ((row[x] >> 24) != 0xFF) inset = std::max(inset, std::min({x, width - 1 - x, fromRowEdge}) + 1);
     }
   }
