@@ -20,18 +20,43 @@ std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
-// Whether no pixel of the picture lets what lies below show through.
-bool everyPixelOpaque(SDL_Surface* surface) {
-  if (surface->format->Amask == 0) return true;
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-  for (int y = 0; y < surface->h; ++y) {
+// The part of the picture, inset alike from its four edges, that lets nothing
+// below show through: all of it when every pixel is opaque; empty when none.
+SDL_Rect opaqueInside(SDL_Surface* surface) {
+  const int width = surface->w, height = surface->h;
+  if (surface->format->Amask == 0) return {0, 0, width, height};
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return {0, 0, 0, 0};
+  // A see-through pixel x, y pushes the inset past its distance from the nearest edge; pixels
+  // no further from an edge than the inset so far cannot push it further.
+  int inset = 0;
+  for (int y = 0; y < height && 2 * inset < std::min(width, height); ++y) {
+    const int fromRowEdge = std::min(y, height - 1 - y);
+    if (fromRowEdge < inset) continue;
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] >> 24) != 0xFF) return false;
+    for (int x = inset; x < width - inset; ++x) {
+      if ((row[x] >> 24) != 0xFF) inset = std::max(inset, std::min({x, width - 1 - x, fromRowEdge}) + 1);
     }
   }
-  return true;
+  if (2 * inset >= width || 2 * inset >= height) return {0, 0, 0, 0};
+  return {inset, inset, width - 2 * inset, height - 2 * inset};
+}
+
+// The output pixels that the opaque `inside` of a width x height picture copied onto `copy` fills.
+SDL_Rect opaqueOutput(const SDL_Rect& copy, int width, int height, const SDL_Rect& inside) {
+  if (inside.w <= 0 || inside.h <= 0) return {0, 0, 0, 0};
+  if (copy.w == width && copy.h == height) return {copy.x + inside.x, copy.y + inside.y, inside.w, inside.h};
+  // Stretched, a pixel at the edge of the inside is blended with its neighbours outside it.
+  const float scaleX = static_cast<float>(copy.w) / static_cast<float>(width);
+  const float scaleY = static_cast<float>(copy.h) / static_cast<float>(height);
+  const int left = copy.x + static_cast<int>(std::ceil(static_cast<float>(inside.x) * scaleX)) + 1;
+  const int top = copy.y + static_cast<int>(std::ceil(static_cast<float>(inside.y) * scaleY)) + 1;
+  const int right =
+      copy.x + static_cast<int>(std::floor(static_cast<float>(inside.x + inside.w) * scaleX)) - 1;
+  const int bottom =
+      copy.y + static_cast<int>(std::floor(static_cast<float>(inside.y + inside.h) * scaleY)) - 1;
+  if (right <= left || bottom <= top) return {0, 0, 0, 0};
+  return {left, top, right - left, bottom - top};
 }
 
 // std::lround() of a float without the library call; exact, as the half is added in double.
@@ -55,6 +80,34 @@ inline SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
   if (!t.axisAligned()) return turnedBounds(t, box);
   const SDL_FPoint p = t.apply(box.x, box.y), q = t.apply(box.x + box.w, box.y + box.h);
   return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+}
+
+// What of `covered` the occluders leave seen: empty when one holds it all,
+// less the side that one reaching across it from edge to edge holds.
+SDL_Rect unhidden(SDL_Rect covered, const std::vector<SDL_Rect>& occluders) {
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const SDL_Rect& o : occluders) {
+      const int left = covered.x, top = covered.y;
+      const int right = left + covered.w, bottom = top + covered.h;
+      const int oRight = o.x + o.w, oBottom = o.y + o.h;
+      const bool allRows = o.y <= top && oBottom >= bottom, allColumns = o.x <= left && oRight >= right;
+      if (allRows && allColumns) return {left, top, 0, 0};
+      if (allRows && o.x <= left && oRight > left) {
+        covered = {oRight, top, right - oRight, covered.h};
+      } else if (allRows && o.x < right && oRight >= right) {
+        covered = {left, top, o.x - left, covered.h};
+      } else if (allColumns && o.y <= top && oBottom > top) {
+        covered = {left, oBottom, covered.w, bottom - oBottom};
+      } else if (allColumns && o.y < bottom && oBottom >= bottom) {
+        covered = {left, top, covered.w, o.y - top};
+      } else {
+        continue;
+      }
+      trimmed = true;
+    }
+  }
+  return covered;
 }
 
 }  // namespace
@@ -156,6 +209,7 @@ void Canvas::clear(ui::Color color) {
     DrawnQuad everything;
     everything.copy = output_;
     everything.fill = SDL_Color{color.r, color.g, color.b, 255};
+    everything.opaque = output_;
     deferred_->push_back(everything);
     return;
   }
@@ -212,7 +266,7 @@ void Canvas::shape(const Shape& shape) {
 void Canvas::drawShapePicture(ShapeEntry& picture, const SDL_FRect& box) {
   CachedTexture& kept = picture.second;
   kept.lastFrame = frame_;
-  if (kept.texture) drawVisibleQuad(kept.texture.get(), kept.width, kept.height, box, kept.opaque);
+  if (kept.texture) drawVisibleQuad(kept.texture.get(), kept.width, kept.height, box, kept.opaque, kept.opaqueInside);
 }
 
 void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
@@ -224,20 +278,25 @@ void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
   quad.copy.w = roundedInt(b.x + b.w) - quad.copy.x;
   quad.copy.h = roundedInt(b.y + b.h) - quad.copy.y;
   quad.fill = fill;
+  if (fill.a == 255) quad.opaque = quad.copy;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
   emit(quad);
 }
 
-void Canvas::emit(const DrawnQuad& quad) {
+void Canvas::emit(const DrawnQuad& drawn) {
+  DrawnQuad quad = drawn;
   if (!occluders_.empty()) {
     const SDL_Rect covered = coveredPixels(quad);
-    const auto hides = [&covered](const SDL_Rect& o) {
-      return covered.x >= o.x && covered.y >= o.y && covered.x + covered.w <= o.x + o.w &&
-             covered.y + covered.h <= o.y + o.h;
-    };
-    if (std::any_of(occluders_.begin(), occluders_.end(), hides)) return;
+    const SDL_Rect seen = unhidden(covered, occluders_);
+    if (seen.w <= 0 || seen.h <= 0) return;
+    // Only what peeks out past an opaque cover is drawn (and redrawn when it changes).
+    if (!SDL_RectEquals(&seen, &covered)) {
+      quad.clipped = true;
+      quad.clip = seen;
+    }
   }
+  if (quad.clipped && !SDL_IntersectRect(&quad.opaque, &quad.clip, &quad.opaque)) quad.opaque = {0, 0, 0, 0};
   if (deferred_ != nullptr) {
     deferred_->push_back(quad);
   } else {
@@ -248,10 +307,12 @@ void Canvas::emit(const DrawnQuad& quad) {
 
 void Canvas::drawQuad(const CachedTexture& picture, const SDL_FRect& box) {
   if (picture.texture && visible(box))
-    drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque);
+    drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque,
+                    picture.opaqueInside);
 }
 
-void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque) {
+void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque,
+                             const SDL_Rect& opaqueInside) {
   const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
   if (tint.a == 0) return;
   const Transform& t = state_.transform;
@@ -270,6 +331,7 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const 
     quad.copy = {roundedInt(at.x), roundedInt(at.y),
                  std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : roundedInt(outWidth),
                  std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height : roundedInt(outHeight)};
+    if (tint.a == 255) quad.opaque = opaqueOutput(quad.copy, width, height, opaqueInside);
   } else {
     quad.corners[0] = {t.apply(box.x, box.y), tint, {0, 0}};
     quad.corners[1] = {t.apply(box.x + box.w, box.y), tint, {1, 0}};
@@ -301,7 +363,8 @@ Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     entry.width = surface->w;
     entry.height = surface->h;
-    entry.opaque = everyPixelOpaque(surface.get());
+    entry.opaqueInside = opaqueInside(surface.get());
+    entry.opaque = entry.opaqueInside.w == surface->w && entry.opaqueInside.h == surface->h;
   }
   return entry;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace desktop {
 namespace {
@@ -12,6 +13,11 @@ bool sameColor(const SDL_Color& a, const SDL_Color& b) {
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return outer.w > 0 && outer.h > 0 && inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
 }
 
 bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -70,7 +76,15 @@ void submit(SDL_Renderer* renderer, const DrawnQuad& q) {
 }
 
 void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, const SDL_Rect* within) {
-  for (const DrawnQuad& q : quads) {
+  auto first = quads.begin();
+  if (within != nullptr) {
+    // What a quad paints over opaquely cannot be seen there.
+    const auto hidesWithin = [within](const DrawnQuad& q) { return contains(q.opaque, *within); };
+    const auto cover = std::find_if(quads.rbegin(), quads.rend(), hidesWithin);
+    if (cover != quads.rend()) first = std::prev(cover.base());
+  }
+  for (auto drawn = first; drawn != quads.end(); ++drawn) {
+    const DrawnQuad& q = *drawn;
     const SDL_Rect* clip = q.clipped ? &q.clip : within;
     SDL_Rect both{0, 0, 0, 0};
     if (q.clipped && within != nullptr) {

@@ -280,5 +280,83 @@ TEST_F(CanvasTest, AnOpaquePictureAtFullAlphaReplacesThePixelsBelow) {
   EXPECT_EQ(blendOf(seeThrough, 1), SDL_BLENDMODE_BLEND);
 }
 
+// What a quad is known to paint opaquely, it does: there the pixels are the
+// same whatever lay below.
+TEST_F(CanvasTest, AQuadPaintsWhatItKnowsAsOpaqueWithOpaquePixels) {
+  testing_support::TempDir dir;
+  const std::filesystem::path cornered = dir.path() / "cornered.png";
+  SurfacePtr surface = makeArgbSurface(12, 12);
+  SDL_FillRect(surface.get(), nullptr, 0xFF2040A0u);
+  for (const SDL_Rect corner : {SDL_Rect{0, 0, 2, 2}, SDL_Rect{10, 10, 2, 2}})
+    SDL_FillRect(surface.get(), &corner, 0);
+  ASSERT_EQ(IMG_SavePNG(surface.get(), cornered.string().c_str()), 0);
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    bool knownOpaque;
+  };
+  const std::vector<Case> cases{
+      {"a rounded shape inside its corners", [&] { canvas.shape(rounded(10, 10, kRed)); }, true},
+      {"a picture with see-through corners, stretched",
+       [&] {
+         canvas.image(cornered, {10, 10, 50, 50});
+       },
+       true},
+      {"a plain rect",
+       [&] {
+         canvas.shape({ShapeKind::Rect, {20, 20, 50, 40}, {}, kBlue, {}, 0, 0});
+       },
+       true},
+      {"a plain rect in a clip",
+       [&] {
+         canvas.clip({30, 30, 100, 100});
+         canvas.shape({ShapeKind::Rect, {20, 20, 50, 40}, {}, kBlue, {}, 0, 0});
+       },
+       true},
+      {"a see-through shape",
+       [&] {
+         canvas.multiplyAlpha(0.5f);
+         canvas.shape(rounded(10, 10, kRed));
+       },
+       false},
+      {"a see-through rect",
+       [&] {
+         canvas.shape({ShapeKind::Rect, {20, 20, 50, 40}, {}, ui::Color{40, 60, 220, 200}, {}, 0, 0});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto drawOn = [&](ui::Color background) {
+      quads.clear();
+      canvas.resetTransform();
+      canvas.clear(background);
+      canvas.save();
+      c.draw();
+      canvas.restore();
+      SDL_RenderPresent(renderer.get());
+      canvas.endFrame();
+      return quads;
+    };
+    const std::vector<Canvas::DrawnQuad> drawn = drawOn({0, 0, 0, 255});
+    ASSERT_EQ(drawn.size(), 1u);
+    const SDL_Rect opaque = drawn[0].opaque;
+    EXPECT_EQ(opaque.w > 0 && opaque.h > 0, c.knownOpaque);
+    if (!c.knownOpaque) continue;
+    std::vector<testing::Rgba> onBlack;
+    for (int y = opaque.y; y < opaque.y + opaque.h; ++y)
+      for (int x = opaque.x; x < opaque.x + opaque.w; ++x) onBlack.push_back(pixelAt(picture.get(), x, y));
+    drawOn({255, 255, 255, 255});
+    std::size_t i = 0;
+    for (int y = opaque.y; y < opaque.y + opaque.h; ++y) {
+      for (int x = opaque.x; x < opaque.x + opaque.w; ++x, ++i) {
+        const testing::Rgba white = pixelAt(picture.get(), x, y);
+        ASSERT_TRUE(white.r == onBlack[i].r && white.g == onBlack[i].g && white.b == onBlack[i].b)
+            << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace desktop

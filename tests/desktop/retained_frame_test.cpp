@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "desktop/tree_renderer.h"
@@ -80,6 +82,8 @@ TEST_F(RetainedFrameTest, DrawnWhereItChangedAFrameHasThePixelsOfTheWholeFrame) 
   auto virus = shape(ui::GraphShape::Ellipse, {90, 200, 60, 255}, 60, 40, 50, 50);
   virus->setPivot(0.5f, 0.5f);
   top->addChild(virus);
+  auto cloud = shape(ui::GraphShape::Ellipse, {230, 230, 250, 200}, 30, 70, 40, 30);  // comes and goes
+  top->addChild(cloud);
   auto label = std::make_shared<ui::TextField>();
   ui::TextData format;
   format.text = "病毒 virus";
@@ -90,17 +94,23 @@ TEST_F(RetainedFrameTest, DrawnWhereItChangedAFrameHasThePixelsOfTheWholeFrame) 
   top->addChild(label);
   auto card = shape(ui::GraphShape::Rect, {240, 120, 40, 255}, 20, 100, 150, 30, 6);  // grows upright
   top->addChild(card);
+  // A rounded panel the virus wanders under, with a badge blinking on it: redrawn from the panel up.
+  top->addChild(shape(ui::GraphShape::Rect, {250, 250, 240, 255}, 180, 30, 50, 100, 10));
+  auto badge = shape(ui::GraphShape::Ellipse, {230, 60, 60, 255}, 195, 60, 14, 14);
+  top->addChild(badge);
   top->addChild(shape(ui::GraphShape::Rect, {0, 0, 0, 120}, 150, 20, 60, 60));  // a dim over part of it
 
   Picture retained(text), whole(text);
   RetainedFrame frame;
   for (int step = 0; step < 24; ++step) {
     SCOPED_TRACE(step);
-    // The virus wobbles, grows and wanders; the label moves now and then.
+    // The virus wobbles, grows and wanders; the label moves now and then; the cloud comes and goes.
     virus->setRotation(static_cast<float>((step * 7) % 20) - 10);
     virus->setScale(1 + 0.03f * static_cast<float>(step % 5), 1 + 0.02f * static_cast<float>(step % 3));
     virus->setPosition(60 + 4.5f * static_cast<float>(step), 40 + static_cast<float>(step % 4));
     if (step % 6 == 5) label->setX(label->x() - 17);
+    cloud->setVisible(step % 3 != 0);
+    badge->setPosition(195 + static_cast<float>(step % 4), 60 + static_cast<float>(step % 3));
     card->setScale(1 + 0.013f * static_cast<float>(step), 1 + 0.011f * static_cast<float>(step));
     std::vector<DrawnQuad> quads = retained.quads(*top);
     frame.draw(retained.renderer.get(), quads, true);
@@ -129,30 +139,92 @@ TEST_F(RetainedFrameTest, AFrameLikeTheOneShownIsNotDrawnAndForgettingDrawsItWho
   EXPECT_TRUE(samePixels(picture.pixels.get(), whole.pixels.get()));
 }
 
+DrawnQuad filled(int x, int y, int size = 10) {
+  DrawnQuad q;
+  q.copy = {x, y, size, size};
+  q.fill = {1, 2, 3, 255};
+  return q;
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 TEST_F(RetainedFrameTest, TheDamageIsWhereQuadsDifferInSeparateAreas) {
-  const auto quad = [](int x, int y) {
-    DrawnQuad q;
-    q.copy = {x, y, 10, 10};
-    q.fill = {1, 2, 3, 255};
-    return q;
-  };
-  const std::vector<DrawnQuad> before{quad(0, 0), quad(50, 0), quad(100, 100)};
+  const std::vector<DrawnQuad> before{filled(0, 0), filled(50, 0), filled(100, 100)};
   EXPECT_TRUE(damage(before, before).empty());
   std::vector<DrawnQuad> moved = before;
-  moved[1] = quad(55, 0);
-  moved[2] = quad(104, 100);
+  moved[1] = filled(55, 0);
+  moved[2] = filled(104, 100);
   const std::vector<SDL_Rect> areas = damage(before, moved);
   ASSERT_EQ(areas.size(), 2u) << "two changes apart";
   EXPECT_EQ(areas[0].x, 50);
   EXPECT_EQ(areas[0].w, 15);
   EXPECT_EQ(areas[1].x, 100);
   EXPECT_EQ(areas[1].w, 14);
-  std::vector<DrawnQuad> more = before;
-  more.insert(more.begin() + 1, quad(20, 20));
-  const std::vector<SDL_Rect> added = damage(before, more);
-  ASSERT_EQ(added.size(), 1u);
-  EXPECT_EQ(added[0].x, 20);
-  EXPECT_EQ(added[0].y, 20);
+}
+
+// A quad that comes or goes between others damages its own pixels and those
+// of the quads that changed, not everything drawn between them.
+TEST_F(RetainedFrameTest, AQuadThatComesOrGoesDamagesOnlyWhatItCovers) {
+  // Eight quads along a row, 40 px apart, under a large backdrop that stays.
+  std::vector<DrawnQuad> row{filled(0, 0, 200)};
+  for (int i = 0; i < 8; ++i) row.push_back(filled(i * 40, 150));
+  // The row with some quads replaced, then one taken out at eraseAt and one put in at insertAt (0: none).
+  const auto with = [&](std::vector<std::pair<std::size_t, DrawnQuad>> changes, std::size_t insertAt,
+                        std::size_t eraseAt) {
+    std::vector<DrawnQuad> quads = row;
+    for (auto& [index, quad] : changes) quads[index] = quad;
+    if (eraseAt != 0) quads.erase(quads.begin() + static_cast<std::ptrdiff_t>(eraseAt));
+    if (insertAt != 0) quads.insert(quads.begin() + static_cast<std::ptrdiff_t>(insertAt), filled(300, 300));
+    return quads;
+  };
+  struct Case {
+    const char* what;
+    std::vector<DrawnQuad> before, after;
+    std::vector<SDL_Rect> damaged;
+  };
+  const std::vector<Case> cases{
+      {"one comes mid-list", row, with({}, 4, 0), {{300, 300, 10, 10}}},
+      {"one goes mid-list", with({}, 4, 0), row, {{300, 300, 10, 10}}},
+      {"one comes after a quad that moved",
+       row,
+       with({{2, filled(44, 152)}}, 6, 0),
+       {{40, 150, 14, 12}, {300, 300, 10, 10}}},
+      {"one goes between two that moved",
+       with({}, 5, 0),
+       with({{1, filled(3, 150)}, {7, filled(240, 155)}}, 0, 0),
+       {{0, 150, 13, 10}, {240, 150, 10, 15}, {300, 300, 10, 10}}},
+      {"one goes as the last one moves",
+       row,
+       with({{8, filled(282, 150)}}, 0, 3),
+       {{80, 150, 10, 10}, {280, 150, 12, 10}}},
+  };
+  const auto byPlace = [](const SDL_Rect& a, const SDL_Rect& b) {
+    return std::tie(a.x, a.y) < std::tie(b.x, b.y);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<SDL_Rect> areas = damage(c.before, c.after);
+    std::sort(areas.begin(), areas.end(), byPlace);
+    ASSERT_EQ(areas.size(), c.damaged.size());
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      EXPECT_TRUE(sameRect(areas[i], c.damaged[i]))
+          << i << ": " << areas[i].x << "," << areas[i].y << " " << areas[i].w << "x" << areas[i].h;
+    }
+  }
+}
+
+TEST_F(RetainedFrameTest, WhenTooManyQuadsChangeAsOthersComeEverythingBetweenIsDamaged) {
+  std::vector<DrawnQuad> before, after;
+  for (int i = 0; i < 200; ++i) {
+    before.push_back(filled(i, 0, 2));
+    after.push_back(filled(i, 1, 2));  // every quad moved a pixel down
+  }
+  after.insert(after.begin() + 100, filled(500, 500, 2));
+  const std::vector<SDL_Rect> areas = damage(before, after);
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_TRUE(sameRect(areas[0], {0, 0, 201, 3}) || sameRect(areas[1], {0, 0, 201, 3}));
 }
 
 }  // namespace

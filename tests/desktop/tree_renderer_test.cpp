@@ -134,5 +134,46 @@ TEST_F(TreeRendererTest, EachTextIsDrawnWithItsOwnStyleAndItsCurrentText) {
   EXPECT_EQ(textures()[0], both[0]) << "the first text's picture again";
 }
 
+TEST_F(TreeRendererTest, WhatPeeksOutPastAnOpaquePanelOfAViewAboveIsDrawnOnlyThere) {
+  auto top = std::make_shared<ui::Component>();
+  top->setSize(200, 100);
+  auto room = std::make_shared<ui::Component>();
+  room->setSize(200, 100);
+  auto dialog = std::make_shared<ui::Component>();
+  dialog->setSize(200, 100);
+  dialog->addChild(filled(40, 10, 100, 80, {250, 250, 240, 255}));  // the panel
+  top->addChild(room);
+  top->addChild(dialog);
+
+  // Where each thing peeking out is drawn: beside the panel's opaque inside (41..139 x 11..89).
+  struct Case {
+    const char* what;
+    SDL_Rect box;
+    SDL_Rect drawn;
+  };
+  const Case cases[] = {
+      {"out past the right edge", {125, 30, 30, 20}, {139, 30, 16, 20}},
+      {"out past the left edge", {20, 30, 30, 20}, {20, 30, 21, 20}},
+      {"out past the bottom edge", {60, 70, 20, 25}, {60, 89, 20, 6}},
+      {"out past two edges", {125, 80, 30, 15}, {125, 80, 30, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    room->removeChildren();
+    room->addChild(filled(static_cast<float>(c.box.x), static_cast<float>(c.box.y),
+                          static_cast<float>(c.box.w), static_cast<float>(c.box.h), {220, 40, 40, 255}));
+    quads.clear();
+    canvas.clear({0, 0, 0, 255});
+    tree.draw(*top, {});
+    canvas.endFrame();
+    const auto peeking =
+        std::find_if(quads.begin(), quads.end(), [](const auto& q) { return q.fill.r == 220; });
+    ASSERT_NE(peeking, quads.end());
+    const SDL_Rect drawn = coveredPixels(*peeking);
+    EXPECT_TRUE(SDL_RectEquals(&drawn, &c.drawn))
+        << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+  }
+}
+
 }  // namespace
 }  // namespace desktop

@@ -79,8 +79,9 @@ class Canvas {
   // From now on the quads (the clear's too) are appended to `frame` instead
   // of being given to SDL (null: given at once); see RetainedFrame.
   void deferDrawing(std::vector<DrawnQuad>* frame) { deferred_ = frame; }
-  // A quad wholly inside one of these output rects is not drawn: something
-  // opaque drawn later covers it (empty: none).
+  // A quad wholly inside one of these output rects is not drawn, and one
+  // that a rect covers from edge to edge is drawn only where it peeks out:
+  // something opaque drawn later covers them (empty: none).
   void setOccluders(std::vector<SDL_Rect> rects) { occluders_ = std::move(rects); }
 
   // Number of output pixels per local unit in the current transform.
@@ -98,14 +99,17 @@ class Canvas {
     TexturePtr texture;
     int width = 0;
     int height = 0;
-    bool opaque = false;  // every pixel
+    bool opaque = false;                // every pixel
+    SDL_Rect opaqueInside{0, 0, 0, 0};  // in its own pixels, all opaque
     std::int64_t lastFrame = 0;
   };
 
   SDL_Color vertexColor(ui::Color color) const;
   void drawQuad(const CachedTexture& picture, const SDL_FRect& box);
-  // A texture of `width` x `height` pixels stretched over a box known to be visible.
-  void drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque);
+  // A texture of `width` x `height` pixels stretched over a box known to be visible; `opaqueInside`
+  // is the part of its pixels known to be opaque.
+  void drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque,
+                       const SDL_Rect& opaqueInside = {});
   // Gives the quad to SDL, or keeps it for later when drawing is deferred.
   void emit(const DrawnQuad& quad);
   // An upright rect of one colour needs no picture: SDL fills it.

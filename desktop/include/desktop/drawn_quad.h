@@ -10,7 +10,8 @@ namespace desktop {
 
 // Without a texture a rect `fill`ed into `copy`; with one a copy into `copy`
 // when `copied`, else the four `corners`; with the alpha, the blend mode and
-// the clip in force.
+// the clip in force. `opaque`: output pixels it is known to paint with opaque
+// pixels (inside its clip; empty: none known), which follows from the rest.
 struct DrawnQuad {
   SDL_Texture* texture = nullptr;
   bool copied = false;
@@ -21,6 +22,7 @@ struct DrawnQuad {
   SDL_Color fill{0, 0, 0, 0};
   bool clipped = false;
   SDL_Rect clip{0, 0, 0, 0};
+  SDL_Rect opaque{0, 0, 0, 0};
 };
 
 bool operator==(const DrawnQuad& a, const DrawnQuad& b);
@@ -32,7 +34,8 @@ SDL_Rect coveredPixels(const DrawnQuad& quad);
 void submit(SDL_Renderer* renderer, const DrawnQuad& quad);
 
 // Gives the quads to SDL in order, each inside its clip and inside `within`
-// when that is given; leaves the renderer unclipped.
+// when that is given, there from the topmost that paints all of it opaquely;
+// leaves the renderer unclipped.
 void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, const SDL_Rect* within = nullptr);
 
 }  // namespace desktop
