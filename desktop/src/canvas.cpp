@@ -7,6 +7,7 @@
 
 #include "desktop/viewport.h"
 #include "engine/log.h"
+#include "hash_mix.h"
 
 namespace desktop {
 namespace {
@@ -15,6 +16,10 @@ constexpr std::int64_t kTextureLifetimeFrames = 120;
 // Shape pictures kept at the design size: what the three panels of the busiest room need (3.6 MB),
 // so that panning draws from kept pictures. Pictures drawn in the current frame are always kept.
 constexpr std::size_t kShapeBudgetBytes = 4u << 20;
+// Turned pictures kept at the design size: the turns of the wobbling shapes in view (2.7 MB in
+// the room of the largest viruses), and of their texts.
+constexpr std::size_t kTurnedShapeBudgetBytes = 4u << 20;
+constexpr std::size_t kTurnedCopyBudgetBytes = 1u << 20;
 
 std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
@@ -33,6 +38,9 @@ bool everyPixelOpaque(SDL_Surface* surface) {
   }
   return true;
 }
+
+// Whether a picture drawn with `t` is a plain copy onto the output, stretched at most.
+bool upright(const Transform& t) { return t.axisAligned() && t.a > 0 && t.d > 0; }
 
 SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
   if (t.axisAligned()) {
@@ -179,6 +187,13 @@ void Canvas::shape(const Shape& shape) {
   area.x += origin.x;
   area.y += origin.y;
   if (!visible(area)) return;
+  if (!upright(t)) {
+    SDL_FPoint centre{0, 0};
+    if (const auto turned = turnedShapeLook(drawn, t, centre)) {
+      drawTurned(*turned, centre);
+      return;
+    }
+  }
   auto found = shapes_.find(look);
   if (found == shapes_.end()) {
     CachedTexture entry = keep(rasterise(look), false);
@@ -188,10 +203,8 @@ void Canvas::shape(const Shape& shape) {
   found->second.lastFrame = frame_;
   if (found->second.texture) {
     // The picture covers `area`, which was found visible above.
-    drawVisibleQuad(found->second.texture.get(),
-                    {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
-                     static_cast<float>(found->second.height) / look.scaleY},
-                    found->second.opaque);
+    drawVisibleQuad(found->second, {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
+                                    static_cast<float>(found->second.height) / look.scaleY});
   }
 }
 
@@ -227,7 +240,69 @@ void Canvas::emit(const DrawnQuad& quad) {
 }
 
 void Canvas::drawQuad(const CachedTexture& picture, const SDL_FRect& box) {
-  if (picture.texture) drawQuad(picture.texture.get(), box, picture.opaque);
+  if (picture.texture && visible(box)) drawVisibleQuad(picture, box);
+}
+
+void Canvas::drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box) {
+  if (!picture.texture) return;
+  if (!upright(state_.transform) && drawTurned(picture, box)) return;
+  drawVisibleQuad(picture.texture.get(), box, picture.opaque);
+}
+
+bool Canvas::drawTurned(const CachedTexture& picture, const SDL_FRect& box) {
+  if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return false;
+  const Transform& t = state_.transform;
+  const SDL_FPoint topLeft = t.apply(box.x, box.y);
+  const TurnedKey key{picture.id,
+                      turnOf(topLeft, t.apply(box.x + box.w, box.y), t.apply(box.x, box.y + box.h))};
+  auto found = turned_.find(key);
+  if (found == turned_.end()) {
+    CachedTexture entry;
+    entry.texture = turnedTexture(renderer_, picture.texture.get(), key.turn);
+    applyClip();  // drawing into the picture left the output's clip
+    if (!entry.texture) return false;
+    SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &entry.width, &entry.height);
+    entry.id = nextPictureId_++;
+    entry.origin = frameOf(key.turn).origin;
+    turnedBytes_ += bytesOf(entry.width, entry.height);
+    found = turned_.emplace(key, std::move(entry)).first;
+  }
+  drawAround(found->second, t.apply(box.x + box.w / 2, box.y + box.h / 2));
+  return true;
+}
+
+void Canvas::drawTurned(const TurnedShapeLook& look, SDL_FPoint centre) {
+  auto found = turnedShapes_.find(look);
+  if (found == turnedShapes_.end()) {
+    SDL_FPoint origin{0, 0};
+    CachedTexture entry = keep(rasterise(look, origin), false);
+    entry.origin = origin;
+    turnedShapeBytes_ += bytesOf(entry.width, entry.height);
+    found = turnedShapes_.emplace(look, std::move(entry)).first;
+  }
+  drawAround(found->second, centre);
+}
+
+void Canvas::drawAround(CachedTexture& turned, SDL_FPoint centre) {
+  turned.lastFrame = frame_;
+  DrawnQuad quad;
+  if (!turned.texture || !startQuad(quad, turned.texture.get(), false)) return;
+  quad.copied = true;
+  quad.copy = {static_cast<int>(std::lround(centre.x + turned.origin.x)),
+               static_cast<int>(std::lround(centre.y + turned.origin.y)), turned.width, turned.height};
+  emit(quad);
+}
+
+bool Canvas::startQuad(DrawnQuad& quad, SDL_Texture* texture, bool opaque) const {
+  const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
+  if (tint.a == 0) return false;
+  quad.texture = texture;
+  quad.alpha = tint.a;
+  // An opaque picture at full alpha replaces the pixels below: no blending needed.
+  quad.blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  quad.clipped = state_.clipped;
+  quad.clip = state_.clip;
+  return true;
 }
 
 void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
@@ -235,17 +310,10 @@ void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
 }
 
 void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
-  const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
-  if (tint.a == 0) return;
-  const Transform& t = state_.transform;
   DrawnQuad quad;
-  quad.texture = texture;
-  quad.alpha = tint.a;
-  // An opaque picture at full alpha replaces the pixels below: no blending needed.
-  quad.blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  quad.clipped = state_.clipped;
-  quad.clip = state_.clip;
-  if (t.axisAligned() && t.a > 0 && t.d > 0) {
+  if (!startQuad(quad, texture, opaque)) return;
+  const Transform& t = state_.transform;
+  if (upright(t)) {
     // A plain blit, pixel for pixel when the texture already has the output size.
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -257,6 +325,7 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool op
                  std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height
                                                                           : static_cast<int>(std::lround(outHeight))};
   } else {
+    const SDL_Color tint{255, 255, 255, quad.alpha};
     quad.corners[0] = {t.apply(box.x, box.y), tint, {0, 0}};
     quad.corners[1] = {t.apply(box.x + box.w, box.y), tint, {1, 0}};
     quad.corners[2] = {t.apply(box.x + box.w, box.y + box.h), tint, {1, 1}};
@@ -279,6 +348,7 @@ Canvas::CachedTexture* Canvas::find(const std::string& key) {
 Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed) {
   CachedTexture entry;
   entry.lastFrame = frame_;
+  entry.id = nextPictureId_++;
   if (surface && grayed) surface = desaturated(surface.get());
   if (surface) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -366,30 +436,27 @@ bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
 
 void Canvas::endFrame() {
   ++frame_;
-  if (shapeBytes_ > shapeBudget()) evictShapesOverBudget();
+  evictOverBudget(shapes_, shapeBytes_, budget(kShapeBudgetBytes));
+  evictOverBudget(turnedShapes_, turnedShapeBytes_, budget(kTurnedShapeBudgetBytes));
+  evictOverBudget(turned_, turnedBytes_, budget(kTurnedCopyBudgetBytes));
   if (frame_ % 60 != 0) return;
   const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
   std::erase_if(textures_, old);
   std::erase_if(texts_, old);
-  for (auto it = shapes_.begin(); it != shapes_.end();) {
-    if (old(*it)) {
-      shapeBytes_ -= bytesOf(it->second.width, it->second.height);
-      it = shapes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  evictOld(shapes_, shapeBytes_);
+  evictOld(turnedShapes_, turnedShapeBytes_);
+  evictOld(turned_, turnedBytes_);
 }
 
-std::size_t Canvas::shapeBudget() const {
+std::size_t Canvas::budget(std::size_t designBytes) const {
   // Pictures grow with the output: a room needs more at a larger scale.
   const double outputArea = static_cast<double>(output_.w) * output_.h;
   const double scale = std::max(1.0, outputArea / (static_cast<double>(kDesignWidth) * kDesignHeight));
-  return static_cast<std::size_t>(kShapeBudgetBytes * scale);
+  return static_cast<std::size_t>(static_cast<double>(designBytes) * scale);
 }
 
 std::size_t Canvas::keptBytes() const {
-  std::size_t bytes = shapeBytes_;
+  std::size_t bytes = shapeBytes_ + turnedShapeBytes_ + turnedBytes_;
   for (const auto& entry : textures_) bytes += bytesOf(entry.second.width, entry.second.height);
   for (const auto& entry : texts_) bytes += bytesOf(entry.second.width, entry.second.height);
   return bytes;
@@ -400,21 +467,47 @@ void Canvas::forgetPictures() {
   texts_.clear();
   shapes_.clear();
   shapeBytes_ = 0;
+  turnedShapes_.clear();
+  turnedShapeBytes_ = 0;
+  turned_.clear();
+  turnedBytes_ = 0;
   images_.clear();
 }
 
-void Canvas::evictShapesOverBudget() {
-  std::vector<decltype(shapes_)::iterator> unused;
-  for (auto it = shapes_.begin(); it != shapes_.end(); ++it) {
+template <class Pictures>
+void Canvas::evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t budget) {
+  if (bytes <= budget) return;
+  // Pictures drawn in this frame or the last one stay: the frame shown may still use them.
+  std::vector<typename Pictures::iterator> unused;
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
     if (it->second.lastFrame < frame_ - 1) unused.push_back(it);
   }
   std::sort(unused.begin(), unused.end(),
             [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
   for (auto it : unused) {
-    if (shapeBytes_ <= shapeBudget()) break;
-    shapeBytes_ -= bytesOf(it->second.width, it->second.height);
-    shapes_.erase(it);
+    if (bytes <= budget) break;
+    bytes -= bytesOf(it->second.width, it->second.height);
+    kept.erase(it);
   }
+}
+
+template <class Pictures>
+void Canvas::evictOld(Pictures& kept, std::size_t& bytes) {
+  for (auto it = kept.begin(); it != kept.end();) {
+    if (frame_ - it->second.lastFrame > kTextureLifetimeFrames) {
+      bytes -= bytesOf(it->second.width, it->second.height);
+      it = kept.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::size_t Canvas::TurnedKeyHash::operator()(const TurnedKey& key) const {
+  std::size_t h = detail::mix(std::size_t{0}, static_cast<std::size_t>(key.picture));
+  for (int value : {key.turn.topX, key.turn.topY, key.turn.leftX, key.turn.leftY})
+    h = detail::mix(h, static_cast<std::size_t>(static_cast<unsigned>(value)));
+  return h;
 }
 
 }  // namespace desktop
