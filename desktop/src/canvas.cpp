@@ -20,6 +20,11 @@ constexpr std::size_t kShapeBudgetBytes = 4u << 20;
 // the room of the largest viruses), and of their texts.
 constexpr std::size_t kTurnedShapeBudgetBytes = 4u << 20;
 constexpr std::size_t kTurnedCopyBudgetBytes = 1u << 20;
+// The largest turned picture kept, at the design size. The turns of a wobble grow in number with
+// the picture's size, and their memory with its cube: a larger picture is resampled turned each
+// frame instead, as the turns of one wobble would not fit the budget. So is a turn that finds the
+// budget full: the turns kept are not made anew each frame.
+constexpr std::size_t kLargestTurnedBytes = 96u << 10;
 
 std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
@@ -187,7 +192,7 @@ void Canvas::shape(const Shape& shape) {
   area.x += origin.x;
   area.y += origin.y;
   if (!visible(area)) return;
-  if (!upright(t)) {
+  if (!upright(t) && keepsTurned(outputBounds(t, area), turnedShapeBytes_, kTurnedShapeBudgetBytes)) {
     SDL_FPoint centre{0, 0};
     if (const auto turned = turnedShapeLook(drawn, t, centre)) {
       drawTurned(*turned, centre);
@@ -250,13 +255,14 @@ void Canvas::drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box)
 }
 
 bool Canvas::drawTurned(const CachedTexture& picture, const SDL_FRect& box) {
-  if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return false;
   const Transform& t = state_.transform;
+  if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return false;
   const SDL_FPoint topLeft = t.apply(box.x, box.y);
   const TurnedKey key{picture.id,
                       turnOf(topLeft, t.apply(box.x + box.w, box.y), t.apply(box.x, box.y + box.h))};
   auto found = turned_.find(key);
   if (found == turned_.end()) {
+    if (!keepsTurned(outputBounds(t, box), turnedBytes_, kTurnedCopyBudgetBytes)) return false;
     CachedTexture entry;
     entry.texture = turnedTexture(renderer_, picture.texture.get(), key.turn);
     applyClip();  // drawing into the picture left the output's clip
@@ -453,6 +459,12 @@ std::size_t Canvas::budget(std::size_t designBytes) const {
   const double outputArea = static_cast<double>(output_.w) * output_.h;
   const double scale = std::max(1.0, outputArea / (static_cast<double>(kDesignWidth) * kDesignHeight));
   return static_cast<std::size_t>(static_cast<double>(designBytes) * scale);
+}
+
+bool Canvas::keepsTurned(const SDL_FRect& bounds, std::size_t kept, std::size_t designBudget) const {
+  const double bytes = static_cast<double>(bounds.w) * bounds.h * 4;
+  return bytes <= static_cast<double>(budget(kLargestTurnedBytes)) &&
+         static_cast<double>(kept) + bytes <= static_cast<double>(budget(designBudget));
 }
 
 std::size_t Canvas::keptBytes() const {

@@ -177,18 +177,31 @@ TEST_F(TurnedPictureTest, TurnedPicturesNotDrawnNowStayWithinWhatARoomNeeds) {
   constexpr std::size_t kRoom = 4u << 20;
   Shape shape = star();
   std::size_t largest = 0;
-  for (int i = 0; i < 16; ++i) {
-    frame([&] {
-      canvas.transform(Transform::scaling(4, 4) * turnedAbout(100, 50, static_cast<float>(i)));
-      canvas.shape(shape);  // turned pictures of about half a MB each
-    });
+  Canvas::DrawnQuad last;
+  for (std::uint8_t i = 0; i < 120; ++i) {
+    shape.fill = ui::Color{i, 100, 100, 255};
+    last = frame([&] {
+             canvas.transform(turnedAbout(100, 50, 6) * Transform::scaling(1.2f, 1.2f));
+             canvas.shape(shape);  // turned pictures of about 40 kB each
+           }).at(0);
     largest = std::max(largest, canvas.keptBytes());
   }
-  EXPECT_LE(largest, kRoom + kRoom + (2u << 20))
-      << "the room's shapes, its turns and the pictures of the frame";
+  EXPECT_LE(largest, 2 * kRoom + (1u << 20)) << "the room's turns, and upright pictures of those resampled";
   EXPECT_GT(largest, kRoom / 2);
+  EXPECT_FALSE(last.copied) << "a turn finding the budget full is resampled, not made anew each frame";
   canvas.forgetPictures();
   EXPECT_EQ(canvas.keptBytes(), 0u);
+}
+
+TEST_F(TurnedPictureTest, APictureTooLargeToKeepForEachTurnIsResampledEachFrame) {
+  // 240 x 240 pixels turned: the turns of one wobble would fill the budget.
+  const auto drawn = frame([&] {
+    canvas.transform(turnedAbout(100, 50, 6) * Transform::scaling(2.8f, 2.8f));
+    canvas.shape(star());
+  });
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_FALSE(drawn[0].copied);
+  EXPECT_LT(canvas.keptBytes(), 300u << 10) << "only the upright picture";
 }
 
 }  // namespace

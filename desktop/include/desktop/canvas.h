@@ -144,6 +144,9 @@ class Canvas {
   void evictOld(Pictures& kept, std::size_t& bytes);
   // Bytes of pictures kept for the current output size, of `designBytes` at the design size.
   std::size_t budget(std::size_t designBytes) const;
+  // Whether a picture turned to cover these output bounds is small enough to
+  // keep beside the `kept` bytes of its kind, of `designBudget` at the design size.
+  bool keepsTurned(const SDL_FRect& bounds, std::size_t kept, std::size_t designBudget) const;
   // The kept picture of an image for `key`, or null.
   CachedTexture* find(const std::string& key);
   // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.
