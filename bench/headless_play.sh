@@ -22,6 +22,9 @@ fi
 build=$(realpath "$1")
 other=${2:+$(realpath "$2")}
 rounds=${3:-3}
+source "$(dirname "$0")/fresh_packages.sh"
+requireFreshPackages "$build"
+[ -z "$other" ] || requireFreshPackages "$other"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -166,7 +166,8 @@ void crowdRoom(int count, int page) {
   }
 }
 
-void frameVersusRaw(benchmark::State& state, const std::string& item, int page, int crowd) {
+// Shows `item` at `page` with `crowd` more props and returns the quads its frame gives SDL.
+std::vector<Canvas::DrawnQuad> showAndRecord(const std::string& item, int page, int crowd) {
   show(item, page);
   crowdRoom(crowd, page);
   Stage& s = stage();
@@ -175,6 +176,12 @@ void frameVersusRaw(benchmark::State& state, const std::string& item, int page, 
   s.canvas.recordQuads(&quads);
   s.drawTree();
   s.canvas.recordQuads(nullptr);
+  return quads;
+}
+
+void frameVersusRaw(benchmark::State& state, const std::string& item, int page, int crowd) {
+  const std::vector<Canvas::DrawnQuad> quads = showAndRecord(item, page, crowd);
+  Stage& s = stage();
 
   double tree = 0, raw = 0;
   for (auto _ : state) {
@@ -215,15 +222,25 @@ int main(int argc, char** argv) {
   for (const std::string& name : exportedItems(package, "UI")) {
     benchmark::RegisterBenchmark(("screen/" + name).c_str(), frameVersusRaw, name, -1, 0)->UseManualTime();
   }
+  std::string busiest;
+  int busiestPage = 0;
+  std::size_t mostQuads = 0;
   for (const std::string& name : exportedItems(package, "level")) {
     for (int page = 0; page < 3; ++page) {
-      benchmark::RegisterBenchmark(("panel/" + name + "/" + std::to_string(page)).c_str(), frameVersusRaw,
-                                   name, page, 0)
-          ->UseManualTime();
+      const std::string panel = name + "/" + std::to_string(page);
+      benchmark::RegisterBenchmark(("panel/" + panel).c_str(), frameVersusRaw, name, page, 0)->UseManualTime();
+      const std::size_t quads = showAndRecord(name, page, 0).size();
+      if (quads > mostQuads) {
+        mostQuads = quads;
+        busiest = name;
+        busiestPage = page;
+      }
     }
   }
-  // The busiest room: the most quads of any panel.
-  benchmark::RegisterBenchmark("crowd/levelguanqia13/1", frameVersusRaw, "levelguanqia13", 1, 1600)
+  ui::Root::reset();
+  // The busiest room: the panel of the most quads.
+  benchmark::RegisterBenchmark(("crowd/" + busiest + "/" + std::to_string(busiestPage)).c_str(), frameVersusRaw,
+                               busiest, busiestPage, 1600)
       ->UseManualTime();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

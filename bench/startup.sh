@@ -17,6 +17,9 @@ rounds=${3:-10}
 shift $(($# < 3 ? $# : 3))
 renderers=${RENDERERS:-picked software}
 probe="$build/bench/libvelmora_startup_probe.so"
+source "$(dirname "$0")/fresh_packages.sh"
+requireFreshPackages "$build"
+[ -z "$other" ] || requireFreshPackages "$other"
 source "$(dirname "$0")/virtual_display.sh"
 [[ -f $probe ]] || { echo "startup.sh: no $probe (build the bench target)" >&2; exit 1; }
 

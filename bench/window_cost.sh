@@ -39,6 +39,8 @@ done
 [[ $# -ge 1 ]] || { sed -n '2,/^set /p' "$0" | sed '$d' >&2; exit 2; }
 builds=("$(realpath "$1")")
 [[ -n ${2:-} ]] && builds+=("$(realpath "$2")")
+source "$(dirname "$0")/fresh_packages.sh"
+for build in "${builds[@]}"; do requireFreshPackages "$build"; done
 source "$(dirname "$0")/virtual_display.sh"
 need xdotool xdotool
 export DISPLAY=$display SDL_AUDIODRIVER=dummy

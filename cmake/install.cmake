@@ -2,7 +2,7 @@
 # layers and the offscreen module, the assets with the stamps of their UI packages, and a desktop
 # entry with its icon.
 install(TARGETS velmora velmora-gl-probe velmora-drive velmora-box RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS engine ui_format ui desktop velmora_offscreen LIBRARY DESTINATION ${VELMORA_INSTALL_LIBDIR})
+install(TARGETS velmora_core desktop velmora_offscreen LIBRARY DESTINATION ${VELMORA_INSTALL_LIBDIR})
 install(DIRECTORY assets/ DESTINATION ${VELMORA_INSTALL_DATADIR}/assets)
 
 # Stamps hold the times of the package's files, so they are taken of the installed files, which a

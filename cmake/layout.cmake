@@ -3,8 +3,8 @@
 #
 #   installed prefix: bin/ (the programs), lib/velmora/ (the shared layers and the offscreen
 #                     module), share/velmora/assets/ and share/velmora/package_stamps/
-#   build tree:       app/ (the programs; tests/ and bench/ lie as deep), desktop/ (the module),
-#                     package_stamps/, and the checkout's assets/
+#   build tree:       app/ (the programs; tests/ and bench/ lie as deep), lib/velmora/ as in the
+#                     prefix, package_stamps/, and the checkout's assets/
 foreach(dir BINDIR LIBDIR DATADIR)
   if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
     message(FATAL_ERROR "CMAKE_INSTALL_${dir} must be relative to the prefix, which can then move")
@@ -13,16 +13,61 @@ endforeach()
 set(VELMORA_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/velmora)
 set(VELMORA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/velmora)
 
-# Libraries are found relative to what loads them, in the build tree as in the prefix.
-set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+# Libraries are found relative to what loads them, by the same search path in the build tree as in
+# the prefix: a path edited at install time would leave the build's padded with an empty entry, which
+# the loader reads as the current folder.
+set(VELMORA_BUILT_LIBDIR ${CMAKE_BINARY_DIR}/${VELMORA_INSTALL_LIBDIR})
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 file(RELATIVE_PATH bin_to_libdir /${CMAKE_INSTALL_BINDIR} /${VELMORA_INSTALL_LIBDIR})
+file(RELATIVE_PATH built_to_libdir ${CMAKE_BINARY_DIR}/app ${VELMORA_BUILT_LIBDIR})
+if(NOT bin_to_libdir STREQUAL built_to_libdir)
+  message(FATAL_ERROR "CMAKE_INSTALL_BINDIR must lie as deep in the prefix as app/ in the build tree")
+endif()
 set(CMAKE_INSTALL_RPATH "$ORIGIN/${bin_to_libdir}")
 
-# The shared layers and the module lie side by side once installed, and are named for the game.
+# Every program and library binds the symbols it takes from others at start, which costs the driver
+# less than binding them on first call, and keeps their tables read-only from then on.
+target_link_options(velmora_flags INTERFACE LINKER:-z,now)
+
+# A program built deeper than app/ finds the libraries from its own folder.
+function(velmora_program_runpath target)
+  file(RELATIVE_PATH to_libdir ${CMAKE_CURRENT_BINARY_DIR} ${VELMORA_BUILT_LIBDIR})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${to_libdir}")
+endfunction()
+
+# A shared library or module built into lib/velmora/, beside the others, as they are installed.
+function(velmora_beside_the_layers target)
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${VELMORA_BUILT_LIBDIR} INSTALL_RPATH "$ORIGIN")
+endfunction()
+
+# A shared library of the game, libvelmora_<target>.so, that exports only `namespaces`
+# (cmake/layer_exports.map.in) and calls its own functions directly.
 function(velmora_shared_library target)
-  set_target_properties(${target} PROPERTIES OUTPUT_NAME velmora_${target} INSTALL_RPATH "$ORIGIN")
-  # Calls within a library need not go through its symbol table.
-  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME velmora_${target})
+  velmora_beside_the_layers(${target})
+  set(NAMESPACE_PATTERNS "")
+  foreach(namespace ${ARGN})
+    foreach(kind "" vtable?for? VTT?for? typeinfo?for? typeinfo?name?for? guard?variable?for?
+                 non-virtual?thunk?to? virtual?thunk?to?)
+      string(APPEND NAMESPACE_PATTERNS "      ${kind}${namespace}::*;\n")
+    endforeach()
+  endforeach()
+  set(exports ${CMAKE_CURRENT_BINARY_DIR}/${target}_exports.map)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/layer_exports.map.in ${exports} @ONLY)
+  target_link_options(${target} PRIVATE -Wl,--version-script=${exports} -Wl,-Bsymbolic-functions)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports})
+endfunction()
+
+# libvelmora_core.so: the objects of the layers given after LAYERS (velmora_layer(... CORE)), which
+# export NAMESPACES. Each layer keeps its own target and link list; the program and the offscreen
+# module share the one library, which the loader maps and searches as one.
+function(velmora_core_library)
+  cmake_parse_arguments(arg "" "" "LAYERS;NAMESPACES" ${ARGN})
+  add_library(velmora_core SHARED)
+  list(TRANSFORM arg_LAYERS APPEND _objects)
+  target_link_libraries(velmora_core PRIVATE ${arg_LAYERS})
+  velmora_shared_library(velmora_core ${arg_NAMESPACES})
+  set_target_properties(velmora_core PROPERTIES OUTPUT_NAME velmora_core)
 endfunction()
 
 # The paths a program takes from its own folder: "VELMORA_INSTALLED_*" in a prefix, "VELMORA_BUILT_*"
@@ -35,5 +80,26 @@ function(velmora_game_file_paths target)
     VELMORA_INSTALLED_MODULE="${bin_to_libdir}/$<TARGET_FILE_NAME:velmora_offscreen>"
     VELMORA_BUILT_ASSETS="${built_assets}"
     VELMORA_BUILT_STAMPS="../package_stamps"
-    VELMORA_BUILT_MODULE="../desktop/$<TARGET_FILE_NAME:velmora_offscreen>")
+    VELMORA_BUILT_MODULE="${built_to_libdir}/$<TARGET_FILE_NAME:velmora_offscreen>")
+endfunction()
+
+# Writes the paths of every program, shared library and module of the build, one a line, into
+# VELMORA_BUILT_BINARIES; called once every target is defined.
+set(VELMORA_BUILT_BINARIES ${CMAKE_BINARY_DIR}/built_binaries.txt)
+function(velmora_list_built_binaries)
+  set(paths "")
+  set(dirs ${PROJECT_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+        string(APPEND paths "$<TARGET_FILE:${target}>\n")
+      endif()
+    endforeach()
+  endwhile()
+  file(GENERATE OUTPUT ${VELMORA_BUILT_BINARIES} CONTENT "${paths}")
 endfunction()

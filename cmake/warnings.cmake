@@ -13,11 +13,13 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
 endif()
 
 # Adds a library made of every source under DIR/src (less those given after EXCLUDE, relative to
-# DIR), with public headers in DIR/include. SHARED makes it a shared library (libvelmora_<name>.so),
-# for the layers that the offscreen module and the program that loads it both use: one copy of each
-# in a process.
+# DIR), with public headers in DIR/include. SHARED makes it a shared library (libvelmora_<name>.so)
+# exporting only its namespace, for a layer that the offscreen module and the program that loads it
+# both use: one copy of it in a process. CORE puts its objects into libvelmora_core.so
+# (velmora_core_library) instead: `name` is then what others link, and `name`_objects is the
+# layer's own target, which takes its link list.
 function(velmora_layer name)
-  cmake_parse_arguments(arg "SHARED" "" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(arg "SHARED;CORE" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   foreach(excluded ${arg_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
@@ -25,12 +27,23 @@ function(velmora_layer name)
   if(NOT sources)
     message(FATAL_ERROR "velmora_layer(${name}): no sources in ${CMAKE_CURRENT_SOURCE_DIR}/src")
   endif()
-  if(arg_SHARED)
+  set(layer ${name})
+  if(arg_CORE)
+    set(layer ${name}_objects)
+    add_library(${layer} OBJECT ${sources})
+    set_target_properties(${layer} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${layer} velmora_core)
+  elseif(arg_SHARED)
     add_library(${name} SHARED ${sources})
-    velmora_shared_library(${name})
+    velmora_shared_library(${name} ${name})
   else()
     add_library(${name} STATIC ${sources})
   endif()
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
-  target_link_libraries(${name} PUBLIC velmora_flags)
+  if(arg_CORE OR arg_SHARED)
+    # Calls within a library need not go through its symbol table.
+    target_compile_options(${layer} PRIVATE -fno-semantic-interposition)
+  endif()
+  target_include_directories(${layer} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${layer} PUBLIC velmora_flags)
 endfunction()

@@ -47,11 +47,11 @@ bool everyPixelOpaque(SDL_Surface* surface) {
 // Whether a picture drawn with `t` is a plain copy onto the output, stretched at most.
 bool upright(const Transform& t) { return t.axisAligned() && t.a > 0 && t.d > 0; }
 
-SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
-  if (t.axisAligned()) {
-    const SDL_FPoint p = t.apply(box.x, box.y), q = t.apply(box.x + box.w, box.y + box.h);
-    return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
-  }
+// std::lround() of a float without the library call; exact, as the half is added in double.
+long roundedLong(float v) { return static_cast<long>(static_cast<double>(v) + (v < 0 ? -0.5 : 0.5)); }
+int roundedInt(float v) { return static_cast<int>(roundedLong(v)); }
+
+SDL_FRect turnedBounds(const Transform& t, const SDL_FRect& box) {
   const SDL_FPoint corners[4] = {t.apply(box.x, box.y), t.apply(box.x + box.w, box.y),
                                  t.apply(box.x + box.w, box.y + box.h), t.apply(box.x, box.y + box.h)};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -62,6 +62,12 @@ SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
     y1 = std::max(y1, p.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+inline SDL_FRect outputBounds(const Transform& t, const SDL_FRect& box) {
+  if (!t.axisAligned()) return turnedBounds(t, box);
+  const SDL_FPoint p = t.apply(box.x, box.y), q = t.apply(box.x + box.w, box.y + box.h);
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
 }
 
 }  // namespace
@@ -144,7 +150,7 @@ void Canvas::applyClip() {
 SDL_Color Canvas::vertexColor(ui::Color color) const {
   const ui::Color c = state_.grayed ? desaturated(color) : color;
   return SDL_Color{c.r, c.g, c.b,
-                   static_cast<Uint8>(std::lround(c.a * std::clamp(state_.alpha, 0.0f, 1.0f)))};
+                   static_cast<Uint8>(roundedLong(c.a * std::clamp(state_.alpha, 0.0f, 1.0f)))};
 }
 
 bool Canvas::visible(const SDL_FRect& box) const {
@@ -155,6 +161,9 @@ bool Canvas::visible(const SDL_FRect& box) const {
 }
 
 void Canvas::clear(ui::Color color) {
+  // A frame begins.
+  textOrder_.restart();
+  shapeOrder_.restart();
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   if (deferred_ != nullptr) {
     DrawnQuad everything;
@@ -169,7 +178,8 @@ void Canvas::clear(ui::Color color) {
 
 void Canvas::shape(const Shape& shape) {
   if (state_.alpha <= 0 || (!shape.fill && !shape.line)) return;
-  Shape drawn = shape;
+  ShapeLook given{shape};
+  Shape& drawn = given.shape;
   if (state_.grayed) {
     if (drawn.fill) drawn.fill = desaturated(*drawn.fill);
     if (drawn.line) drawn.line = desaturated(*drawn.line);
@@ -179,7 +189,6 @@ void Canvas::shape(const Shape& shape) {
     fillPlainRect(drawn.box, *drawn.fill);
     return;
   }
-  SDL_FPoint origin{0, 0};
   const float scaleX = t.axisAligned() ? std::fabs(t.a) : std::hypot(t.a, t.b);
   const float scaleY = t.axisAligned() ? std::fabs(t.d) : std::hypot(t.c, t.d);
   const bool atScreenScale =
@@ -187,15 +196,25 @@ void Canvas::shape(const Shape& shape) {
   const float steps = !t.axisAligned() ? kTurnedScaleSteps
                       : atScreenScale  ? kExactScaleSteps
                                        : kScaledScaleSteps;
+  given.scaleX = scaleX;
+  given.scaleY = scaleY;
+  // A turned shape's picture depends on its turn, which the memo does not hold.
+  const bool turned = !upright(t);
+  if (const DrawnShape* kept = shapeOrder_.next(
+          [&](const DrawnShape& d) { return !turned && d.scaleSteps == steps && d.given == given; })) {
+    if (visible(kept->area)) drawShapePicture(*kept->picture, kept->box);
+    return;
+  }
+  SDL_FPoint origin{0, 0};
   const ShapeLook look = shapeLook(drawn, scaleX, scaleY, origin, steps);
   SDL_FRect area = look.area();
   area.x += origin.x;
   area.y += origin.y;
   if (!visible(area)) return;
-  if (!upright(t) && keepsTurned(outputBounds(t, area), turnedShapeBytes_, kTurnedShapeBudgetBytes)) {
+  if (turned && keepsTurned(outputBounds(t, area), turnedShapeBytes_, kTurnedShapeBudgetBytes)) {
     SDL_FPoint centre{0, 0};
-    if (const auto turned = turnedShapeLook(drawn, t, centre)) {
-      drawTurned(*turned, centre);
+    if (const auto turnedLook = turnedShapeLook(drawn, t, centre)) {
+      drawTurned(*turnedLook, centre);
       return;
     }
   }
@@ -205,12 +224,17 @@ void Canvas::shape(const Shape& shape) {
     shapeBytes_ += bytesOf(entry.width, entry.height);
     found = shapes_.emplace(look, std::move(entry)).first;
   }
-  found->second.lastFrame = frame_;
-  if (found->second.texture) {
-    // The picture covers `area`, which was found visible above.
-    drawVisibleQuad(found->second, {area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
-                                    static_cast<float>(found->second.height) / look.scaleY});
-  }
+  // The picture covers `area` at the look's scales.
+  const SDL_FRect box{area.x, area.y, static_cast<float>(found->second.width) / look.scaleX,
+                      static_cast<float>(found->second.height) / look.scaleY};
+  drawShapePicture(*found, box);
+  shapeOrder_.keep(DrawnShape{std::move(given), steps, area, box, &*found});
+}
+
+void Canvas::drawShapePicture(ShapeEntry& picture, const SDL_FRect& box) {
+  CachedTexture& kept = picture.second;
+  kept.lastFrame = frame_;
+  drawVisibleQuad(kept, box);
 }
 
 void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
@@ -218,9 +242,9 @@ void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
   if (fill.a == 0 || !visible(box)) return;
   const SDL_FRect b = outputBounds(state_.transform, box);
   DrawnQuad quad;
-  quad.copy = {static_cast<int>(std::round(b.x)), static_cast<int>(std::round(b.y)), 0, 0};
-  quad.copy.w = static_cast<int>(std::round(b.x + b.w)) - quad.copy.x;
-  quad.copy.h = static_cast<int>(std::round(b.y + b.h)) - quad.copy.y;
+  quad.copy = {roundedInt(b.x), roundedInt(b.y), 0, 0};
+  quad.copy.w = roundedInt(b.x + b.w) - quad.copy.x;
+  quad.copy.h = roundedInt(b.y + b.h) - quad.copy.y;
   quad.fill = fill;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
@@ -251,7 +275,7 @@ void Canvas::drawQuad(const CachedTexture& picture, const SDL_FRect& box) {
 void Canvas::drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box) {
   if (!picture.texture) return;
   if (!upright(state_.transform) && drawTurned(picture, box)) return;
-  drawVisibleQuad(picture.texture.get(), box, picture.opaque);
+  drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque);
 }
 
 bool Canvas::drawTurned(const CachedTexture& picture, const SDL_FRect& box) {
@@ -294,8 +318,8 @@ void Canvas::drawAround(CachedTexture& turned, SDL_FPoint centre) {
   DrawnQuad quad;
   if (!turned.texture || !startQuad(quad, turned.texture.get(), false)) return;
   quad.copied = true;
-  quad.copy = {static_cast<int>(std::lround(centre.x + turned.origin.x)),
-               static_cast<int>(std::lround(centre.y + turned.origin.y)), turned.width, turned.height};
+  quad.copy = {roundedInt(centre.x + turned.origin.x), roundedInt(centre.y + turned.origin.y), turned.width,
+               turned.height};
   emit(quad);
 }
 
@@ -311,25 +335,18 @@ bool Canvas::startQuad(DrawnQuad& quad, SDL_Texture* texture, bool opaque) const
   return true;
 }
 
-void Canvas::drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
-  if (visible(box)) drawVisibleQuad(texture, box, opaque);
-}
-
-void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque) {
+void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque) {
   DrawnQuad quad;
   if (!startQuad(quad, texture, opaque)) return;
   const Transform& t = state_.transform;
   if (upright(t)) {
     // A plain blit, pixel for pixel when the texture already has the output size.
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const SDL_FPoint at = t.apply(box.x, box.y);
     const float outWidth = box.w * t.a, outHeight = box.h * t.d;
     quad.copied = true;
-    quad.copy = {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)),
-                 std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : static_cast<int>(std::lround(outWidth)),
-                 std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height
-                                                                          : static_cast<int>(std::lround(outHeight))};
+    quad.copy = {roundedInt(at.x), roundedInt(at.y),
+                 std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : roundedInt(outWidth),
+                 std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height : roundedInt(outHeight)};
   } else {
     const SDL_Color tint{255, 255, 255, quad.alpha};
     quad.corners[0] = {t.apply(box.x, box.y), tint, {0, 0}};
@@ -341,7 +358,10 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool op
 }
 
 void Canvas::texture(SDL_Texture* texture, const SDL_FRect& box) {
-  if (texture != nullptr) drawQuad(texture, box, false);
+  if (texture == nullptr || !visible(box)) return;
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  drawVisibleQuad(texture, width, height, box, false);
 }
 
 Canvas::CachedTexture* Canvas::find(const std::string& key) {
@@ -370,35 +390,21 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   if (text.empty() || state_.alpha <= 0) return;
   const float scale = pixelScale();
   if (scale <= 0) return;
-  // Text may run past its box, though not by more than a font size per byte;
-  // further outside the view it is not even rendered.
-  const float reach = std::max({box.w, box.h, static_cast<float>(text.size()) * static_cast<float>(style.pixelSize)});
-  if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return;
   TextPixels pixels;
-  pixels.pixelSize = std::max(1, static_cast<int>(std::lround(style.pixelSize * scale)));
+  pixels.pixelSize = std::max(1, roundedInt(static_cast<float>(style.pixelSize) * scale));
   pixels.color = style.color;
   pixels.bold = style.bold;
   pixels.italic = style.italic;
   pixels.align = style.align;
-  pixels.lineSpacing = std::lround(style.lineSpacing * scale);
+  pixels.lineSpacing = roundedLong(style.lineSpacing * scale);
   pixels.wrapPixels = wrap ? static_cast<int>(std::floor(box.w * scale)) + 1 : 0;
   pixels.stroked = style.strokeColor.has_value();
   pixels.strokeColor = style.strokeColor.value_or(ui::Color{0, 0, 0, 0});
-  pixels.strokeWidth = static_cast<int>(std::lround(style.strokeWidth * scale));
+  pixels.strokeWidth = roundedInt(static_cast<float>(style.strokeWidth) * scale);
   pixels.grayed = state_.grayed;
-  const TextLookView look{text, style.font, pixels};
-  auto found = texts_.find(look);
-  if (found == texts_.end()) {
-    TextStyle rendered = style;
-    rendered.pixelSize = pixels.pixelSize;
-    rendered.lineSpacing = style.lineSpacing * scale;
-    rendered.strokeWidth = pixels.strokeWidth;
-    found = texts_
-                .emplace(TextLook{std::string(text), style.font, pixels},
-                         keep(text_.render(text, rendered, pixels.wrapPixels), state_.grayed))
-                .first;
-  }
-  CachedTexture* cached = &found->second;
+  TextEntry* entry = textEntry(TextLookView{text, style.font, pixels}, style, scale, box);
+  if (entry == nullptr) return;
+  CachedTexture* cached = &entry->second;
   cached->lastFrame = frame_;
   if (!cached->texture) return;
   const float w = static_cast<float>(cached->width) / scale;
@@ -410,15 +416,37 @@ void Canvas::text(std::string_view text, const TextStyle& style, const SDL_FRect
   if (verticalAlign == ui::VAlign::Middle) y = box.y + (box.h - h) / 2;
   if (verticalAlign == ui::VAlign::Bottom) y = box.y + box.h - h;
   // Whole output pixels keep glyphs sharp when the transform is a plain scale.
-  if (state_.transform.axisAligned()) {
-    const SDL_FPoint at = state_.transform.apply(x, y);
-    const SDL_FPoint snapped{std::round(at.x), std::round(at.y)};
-    const Transform back = state_.transform.inverse();
-    const SDL_FPoint local = back.apply(snapped.x, snapped.y);
-    x = local.x;
-    y = local.y;
+  const Transform& t = state_.transform;
+  if (t.axisAligned() && t.a != 0 && t.d != 0) {
+    const SDL_FPoint at = t.apply(x, y);
+    x = (static_cast<float>(roundedLong(at.x)) - t.tx) / t.a;
+    y = (static_cast<float>(roundedLong(at.y)) - t.ty) / t.d;
   }
   drawQuad(*cached, {x, y, w, h});
+}
+
+Canvas::TextEntry* Canvas::textEntry(const TextLookView& look, const TextStyle& style, float scale,
+                                     const SDL_FRect& box) {
+  if (TextEntry* const* kept = textOrder_.next([&look](TextEntry* e) { return TextLookEqual{}(e->first, look); }))
+    return *kept;
+  auto found = texts_.find(look);
+  if (found == texts_.end()) {
+    // Text may run past its box, though not by more than a font size per byte;
+    // further outside the view it is not even rendered.
+    const float reach =
+        std::max({box.w, box.h, static_cast<float>(look.text.size()) * static_cast<float>(style.pixelSize)});
+    if (!visible({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach})) return nullptr;
+    TextStyle rendered = style;
+    rendered.pixelSize = look.pixels.pixelSize;
+    rendered.lineSpacing = style.lineSpacing * scale;
+    rendered.strokeWidth = look.pixels.strokeWidth;
+    found = texts_
+                .emplace(TextLook{std::string(look.text), std::string(look.font), look.pixels},
+                         keep(text_.render(look.text, rendered, look.pixels.wrapPixels), look.pixels.grayed))
+                .first;
+  }
+  textOrder_.keep(&*found);
+  return &*found;
 }
 
 bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
@@ -442,14 +470,17 @@ bool Canvas::image(const std::filesystem::path& file, const SDL_FRect& box) {
 
 void Canvas::endFrame() {
   ++frame_;
-  evictOverBudget(shapes_, shapeBytes_, budget(kShapeBudgetBytes));
+  textOrder_.restart();
+  shapeOrder_.restart();
+  // The drawing order's memos point at kept shape pictures.
+  if (evictOverBudget(shapes_, shapeBytes_, budget(kShapeBudgetBytes))) shapeOrder_.forget();
   evictOverBudget(turnedShapes_, turnedShapeBytes_, budget(kTurnedShapeBudgetBytes));
   evictOverBudget(turned_, turnedBytes_, budget(kTurnedCopyBudgetBytes));
   if (frame_ % 60 != 0) return;
   const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
   std::erase_if(textures_, old);
-  std::erase_if(texts_, old);
-  evictOld(shapes_, shapeBytes_);
+  if (std::erase_if(texts_, old) > 0) textOrder_.forget();
+  if (evictOld(shapes_, shapeBytes_)) shapeOrder_.forget();
   evictOld(turnedShapes_, turnedShapeBytes_);
   evictOld(turned_, turnedBytes_);
 }
@@ -477,7 +508,9 @@ std::size_t Canvas::keptBytes() const {
 void Canvas::forgetPictures() {
   textures_.clear();
   texts_.clear();
+  textOrder_.forget();
   shapes_.clear();
+  shapeOrder_.forget();
   shapeBytes_ = 0;
   turnedShapes_.clear();
   turnedShapeBytes_ = 0;
@@ -487,8 +520,8 @@ void Canvas::forgetPictures() {
 }
 
 template <class Pictures>
-void Canvas::evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t budget) {
-  if (bytes <= budget) return;
+bool Canvas::evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t budget) {
+  if (bytes <= budget) return false;
   // Pictures drawn in this frame or the last one stay: the frame shown may still use them.
   std::vector<typename Pictures::iterator> unused;
   for (auto it = kept.begin(); it != kept.end(); ++it) {
@@ -496,23 +529,29 @@ void Canvas::evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t bud
   }
   std::sort(unused.begin(), unused.end(),
             [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
+  bool freed = false;
   for (auto it : unused) {
     if (bytes <= budget) break;
     bytes -= bytesOf(it->second.width, it->second.height);
     kept.erase(it);
+    freed = true;
   }
+  return freed;
 }
 
 template <class Pictures>
-void Canvas::evictOld(Pictures& kept, std::size_t& bytes) {
+bool Canvas::evictOld(Pictures& kept, std::size_t& bytes) {
+  bool freed = false;
   for (auto it = kept.begin(); it != kept.end();) {
     if (frame_ - it->second.lastFrame > kTextureLifetimeFrames) {
       bytes -= bytesOf(it->second.width, it->second.height);
       it = kept.erase(it);
+      freed = true;
     } else {
       ++it;
     }
   }
+  return freed;
 }
 
 std::size_t Canvas::TurnedKeyHash::operator()(const TurnedKey& key) const {

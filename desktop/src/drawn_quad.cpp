@@ -55,11 +55,10 @@ void submit(SDL_Renderer* renderer, const DrawnQuad& q) {
     SDL_SetRenderDrawBlendMode(renderer, q.fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, q.fill.r, q.fill.g, q.fill.b, q.fill.a);
     SDL_RenderFillRect(renderer, &q.copy);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return;
   }
+  // The canvas never tints a texture: its colour mod stays white.
   SDL_SetTextureBlendMode(q.texture, q.blend);
-  SDL_SetTextureColorMod(q.texture, 255, 255, 255);
   if (q.copied) {
     SDL_SetTextureAlphaMod(q.texture, q.alpha);
     SDL_RenderCopy(renderer, q.texture, nullptr, &q.copy);

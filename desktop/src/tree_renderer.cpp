@@ -40,12 +40,14 @@ void TreeRenderer::drawViews(const ui::Component& top) {
   auto first = cover == nullptr ? views.begin()
                                 : std::find_if(views.begin(), views.end(),
                                                [cover](const auto& view) { return view.get() == cover; });
-  // What each view paints opaquely hides what the views below it draw there.
+  // What each view paints opaquely hides what the views below it draw there; nothing lies
+  // below the first view drawn, so its own opaque areas are not needed.
   std::vector<std::vector<SDL_Rect>> hiding(views.size());
   std::vector<SDL_Rect> above;
   for (auto view = views.end(); view != first;) {
     --view;
     hiding[static_cast<std::size_t>(view - views.begin())] = above;
+    if (view == first) break;
     for (const ui::Area& area : ui::opaqueAreas(**view)) {
       if (const auto rect = insideOutput(area)) above.push_back(*rect);
     }
@@ -125,23 +127,50 @@ void TreeRenderer::drawContent(const ui::Object& object) {
 }
 
 void TreeRenderer::drawLook(const ui::LookData& look, float width, float height, ui::Color tint) {
-  canvas_.save();
-  if (look.width > 0 && look.height > 0)
+  // A look drawn at its design size needs no scaling of its own.
+  const bool scaled = look.width > 0 && look.height > 0 && (width != look.width || height != look.height);
+  if (scaled) {
+    canvas_.save();
     canvas_.transform(Transform::scaling(width / look.width, height / look.height));
+  }
   for (const ui::Primitive& primitive : look.primitives) drawPrimitive(primitive, tint);
-  canvas_.restore();
+  if (scaled) canvas_.restore();
 }
 
 void TreeRenderer::drawPrimitive(const ui::Primitive& p, ui::Color tint) {
   if (p.alpha <= 0) return;
-  canvas_.save();
-  canvas_.multiplyAlpha(p.alpha);
+  // Most primitives are upright at full alpha: they draw in the look's own state.
+  const bool ownState = p.alpha < 1 || p.rotation != 0;
+  if (ownState) {
+    canvas_.save();
+    canvas_.multiplyAlpha(p.alpha);
+  }
   if (p.rotation != 0) {
     const float cx = p.x + p.w / 2, cy = p.y + p.h / 2;
     canvas_.transform(Transform::translation(cx, cy) * Transform::rotation(p.rotation) *
                       Transform::translation(-cx, -cy));
   }
+  drawPrimitiveContent(p, tint);
+  if (ownState) canvas_.restore();
+}
+
+void TreeRenderer::drawPrimitiveContent(const ui::Primitive& p, ui::Color tint) {
   const SDL_FRect box{p.x, p.y, p.w, p.h};
+  if (p.shape == ui::PrimitiveShape::Text) {
+    // Every field set in place: the font name keeps its storage from frame to frame.
+    TextStyle& style = textStyle_;
+    style.font = p.font.empty() ? ui::defaultFont() : p.font;
+    style.pixelSize = static_cast<int>(std::lround(p.size));
+    style.color = tinted(p.color, tint);
+    style.bold = p.bold;
+    style.italic = false;
+    style.lineSpacing = 0;
+    style.align = p.align;
+    style.strokeColor.reset();
+    style.strokeWidth = 0;
+    canvas_.text(p.text, style, box, p.verticalAlign, true);
+    return;
+  }
   Shape shape;
   shape.box = box;
   if (p.fill) shape.fill = tinted(*p.fill, tint);
@@ -162,19 +191,9 @@ void TreeRenderer::drawPrimitive(const ui::Primitive& p, ui::Color tint) {
       canvas_.shape(shape);
       break;
     }
-    case ui::PrimitiveShape::Text: {
-      TextStyle style;
-      style.font = p.font.empty() ? ui::defaultFont() : p.font;
-      style.pixelSize = static_cast<int>(std::lround(p.size));
-      style.color = tinted(p.color, tint);
-      style.bold = p.bold;
-      style.align = p.align;
-      style.lineSpacing = 0;
-      canvas_.text(p.text, style, box, p.verticalAlign, true);
+    case ui::PrimitiveShape::Text:
       break;
-    }
   }
-  canvas_.restore();
 }
 
 void TreeRenderer::drawGraph(const ui::Graph& graph) {
@@ -199,8 +218,13 @@ void TreeRenderer::drawGraph(const ui::Graph& graph) {
 }
 
 TextStyle textStyleOf(const ui::TextField& field) {
-  const ui::TextData& format = field.format();
   TextStyle style;
+  setTextStyle(field, style);
+  return style;
+}
+
+void setTextStyle(const ui::TextField& field, TextStyle& style) {
+  const ui::TextData& format = field.format();
   style.font = field.fontName();
   style.pixelSize = std::max(1, static_cast<int>(std::lround(field.fontSize())));
   style.color = field.color();
@@ -210,7 +234,6 @@ TextStyle textStyleOf(const ui::TextField& field) {
   style.align = format.align;
   style.strokeColor = format.strokeColor;
   style.strokeWidth = static_cast<int>(std::lround(format.strokeWidth));
-  return style;
 }
 
 bool wraps(const ui::TextField& field) {
@@ -222,7 +245,9 @@ void TreeRenderer::drawTextField(const ui::TextField& field) {
   const ui::TextData& format = field.format();
   const std::string& text = format.text;
   if (text.empty()) return;
-  TextStyle style = textStyleOf(field);
+  // Filled in place: the font name keeps its storage from frame to frame.
+  TextStyle& style = textStyle_;
+  setTextStyle(field, style);
   const bool wrap = wraps(field);
   const SDL_FRect box{0, 0, field.width(), field.height()};
   if (format.autoSize == ui::TextAutoSize::Shrink && box.w > 0 && box.h > 0) {

@@ -32,8 +32,8 @@ TEST(GameFiles, AProgramOfTheBuildTreeTakesTheBuildsFilesAndTheCheckoutsAssets) 
     const app::GameFiles files = app::gameFilesOf(programs);
     EXPECT_TRUE(fs::equivalent(files.assets, fs::path(VELMORA_SOURCE_DIR) / "assets"));
     EXPECT_TRUE(fs::equivalent(files.packageStamps, fs::path(VELMORA_BUILD_DIR) / "package_stamps"));
-    EXPECT_TRUE(fs::equivalent(files.offscreenModule, fs::path(VELMORA_BUILD_DIR) / "desktop" /
-                                                          "libvelmora_offscreen.so"));
+    EXPECT_TRUE(fs::equivalent(files.offscreenModule,
+                               fs::path(VELMORA_BUILD_DIR) / "lib" / "velmora" / "libvelmora_offscreen.so"));
   }
 }
 
@@ -43,7 +43,8 @@ TEST(GameFiles, AMovedCheckoutFindsItsOwnAssetsAndBuild) {
   const app::GameFiles files = app::gameFilesOf(programs);
   EXPECT_EQ(files.assets, moved.path() / "assets");
   EXPECT_EQ(files.packageStamps, (programs / ".." / "package_stamps").lexically_normal());
-  EXPECT_EQ(files.offscreenModule, (programs / ".." / "desktop" / "libvelmora_offscreen.so").lexically_normal());
+  EXPECT_EQ(files.offscreenModule,
+            (programs / ".." / "lib" / "velmora" / "libvelmora_offscreen.so").lexically_normal());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "desktop/dead_display.h"
 #include "engine/store_files.h"
 #include "engine/temp_dir.h"
+#include "library_search_paths.h"
 
 namespace {
 
@@ -101,6 +102,18 @@ TEST_F(InstalledGame, TheMovedWindowStartsAndRefusesADisplayThatIsNotThere) {
   EXPECT_NE(run.err.find("velmora: no display available: cannot connect to the display DISPLAY=" + display),
             std::string::npos)
       << run.err;
+}
+
+TEST_F(InstalledGame, ItsProgramsAndLibrariesSearchOnlyTheirPrefix) {
+  std::size_t binaries = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix_)) {
+    const auto paths = entry.is_regular_file() ? testing_support::librarySearchPaths(entry.path()) : std::nullopt;
+    if (!paths) continue;
+    ++binaries;
+    for (const std::string& path : *paths)
+      EXPECT_TRUE(testing_support::relativeToItself(path)) << entry.path() << " searches \"" << path << "\"";
+  }
+  EXPECT_GE(binaries, 7u);  // four programs, the core and desktop libraries and the module
 }
 
 TEST_F(InstalledGame, TheDesktopEntryNamesTheInstalledProgramAndIcon) {

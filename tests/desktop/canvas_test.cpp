@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -136,11 +138,110 @@ TEST_F(CanvasTest, ATextIsRenderedOncePerLook) {
   TextStyle stroked = style;
   stroked.strokeColor = kBlue;
   stroked.strokeWidth = 1;
+  TextStyle otherFont = style;
+  otherFont.font = "DejaVu Sans";
+  TextStyle spaced = style;
+  spaced.lineSpacing = 8;
   for (SDL_Texture* other : {draw("口罩 Mask", style), draw("口罩 mask", red), draw("口罩 mask", larger),
-                             draw("口罩 mask", stroked), draw("口罩 mask", style, true)}) {
+                             draw("口罩 mask", stroked), draw("口罩 mask", style, true),
+                             draw("口罩 mask", otherFont), draw("口罩 mask", spaced)}) {
     EXPECT_NE(other, first);
   }
   EXPECT_EQ(draw("口罩 mask", style), first) << "kept beside the others";
+}
+
+TEST_F(CanvasTest, TextsDrawnInAnotherOrderOrChangedShowTheirOwnPictures) {
+  TextStyle style;
+  style.pixelSize = 12;
+  TextStyle red = style;
+  red.color = kRed;
+  const auto textures = [&](std::vector<std::pair<std::string_view, const TextStyle*>> texts) {
+    std::vector<SDL_Texture*> drawn;
+    for (const Canvas::DrawnQuad& q : frame([&] {
+           for (const auto& [text, s] : texts) canvas.text(text, *s, {10, 10, 120, 20}, ui::VAlign::Top, false);
+         }))
+      drawn.push_back(q.texture);
+    return drawn;
+  };
+  const std::vector<SDL_Texture*> first = textures({{"洗手", &style}, {"口罩", &style}});
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_NE(first[0], first[1]);
+  EXPECT_EQ(textures({{"口罩", &style}, {"洗手", &style}}), (std::vector{first[1], first[0]})) << "swapped";
+  const std::vector<SDL_Texture*> changed = textures({{"洗手", &red}, {"口罩 ", &style}});
+  ASSERT_EQ(changed.size(), 2u);
+  EXPECT_NE(changed[0], first[0]) << "another colour";
+  EXPECT_NE(changed[1], first[1]) << "another text";
+  EXPECT_EQ(textures({{"洗手", &style}, {"口罩", &style}}), first) << "the first pictures again";
+}
+
+// However its kept picture was freed, a text or shape drawn again is made anew and kept.
+TEST_F(CanvasTest, APictureThatWasFreedIsMadeAnew) {
+  TextStyle style;
+  style.pixelSize = 12;
+  const std::vector<std::pair<const char*, std::function<void()>>> draws = {
+      {"a text", [&] { canvas.text("洗手", style, {10, 10, 120, 20}, ui::VAlign::Top, false); }},
+      {"a shape", [&] { canvas.shape(rounded(10, 10, kRed)); }},
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> frees = {
+      {"forgotten", [&] { canvas.forgetPictures(); }},
+      {"not drawn for a while",
+       [&] {
+         for (int i = 0; i < 200; ++i) frame([] {});
+       }},
+  };
+  for (const auto& [what, draw] : draws) {
+    for (const auto& [how, free] : frees) {
+      canvas.forgetPictures();
+      frame(draw);
+      const std::size_t kept = canvas.keptBytes();
+      ASSERT_GT(kept, 0u) << what << ", " << how;
+      free();
+      ASSERT_EQ(canvas.keptBytes(), 0u) << what << ", " << how;
+      EXPECT_EQ(frame(draw).size(), 1u) << what << ", " << how;
+      EXPECT_EQ(canvas.keptBytes(), kept) << what << ", " << how << ": made and kept again";
+    }
+  }
+}
+
+// Each frame a shape is drawn in another way where the first frame drew the first one.
+TEST_F(CanvasTest, AShapeDrawnAnotherWayShowsItsOwnPicture) {
+  const auto first = frame([&] { canvas.shape(rounded(10, 10, kRed)); });
+  ASSERT_EQ(first.size(), 1u);
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    bool samePicture;
+  };
+  const std::vector<Case> cases = {
+      {"another colour", [&] { canvas.shape(rounded(10, 10, kBlue)); }, false},
+      {"grayed",
+       [&] {
+         canvas.setGrayed(true);
+         canvas.shape(rounded(10, 10, kRed));
+       },
+       false},
+      {"scaled",
+       [&] {
+         canvas.transform(Transform::scaling(2, 2));
+         canvas.shape(rounded(5, 5, kRed));
+       },
+       false},
+      {"moved", [&] { canvas.shape(rounded(60, 10, kRed)); }, true},
+  };
+  for (const Case& c : cases) {
+    const auto drawn = frame([&] {
+      canvas.save();
+      c.draw();
+      canvas.restore();
+    });
+    ASSERT_EQ(drawn.size(), 1u) << c.name;
+    EXPECT_EQ(drawn[0].texture == first[0].texture, c.samePicture) << c.name;
+    const auto again = frame([&] { canvas.shape(rounded(10, 10, kRed)); });
+    ASSERT_EQ(again.size(), 1u) << c.name;
+    EXPECT_EQ(again[0], first[0]) << c.name << ": the first shape again";
+  }
+  const auto moved = frame([&] { canvas.shape(rounded(60, 10, kRed)); });
+  EXPECT_EQ(moved.at(0).copy.x, first[0].copy.x + 50) << "drawn where it is now";
 }
 
 TEST_F(CanvasTest, AnOpaquePictureAtFullAlphaReplacesThePixelsBelow) {

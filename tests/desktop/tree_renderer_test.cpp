@@ -81,5 +81,58 @@ TEST_F(TreeRendererTest, WhatLiesUnderAnOpaquePanelOfAViewAboveIsNotDrawn) {
   EXPECT_TRUE(drawn(hidden)) << "a see-through panel shows it";
 }
 
+// Texts of fields and of looks share the renderer's style as they are drawn: each is drawn with
+// its own, and a changed text shows its new picture in the next frame.
+TEST_F(TreeRendererTest, EachTextIsDrawnWithItsOwnStyleAndItsCurrentText) {
+  auto top = std::make_shared<ui::Component>();
+  top->setSize(200, 100);
+  auto field = std::make_shared<ui::TextField>();
+  ui::TextData format;
+  format.text = "口罩";
+  format.fontSize = 14;
+  format.strokeColor = ui::Color{40, 60, 220, 255};
+  format.strokeWidth = 2;
+  field->setFormat(format);
+  field->setSize(80, 30);
+  ui::LookData look;
+  look.width = 60;
+  look.height = 30;
+  look.primitives.resize(1);
+  ui::Primitive& label = look.primitives[0];
+  label.shape = ui::PrimitiveShape::Text;
+  label.text = format.text;
+  label.size = format.fontSize;
+  label.w = look.width;
+  label.h = look.height;
+  auto card = std::make_shared<ui::Image>();
+  card->setLook(look);
+  card->setPosition(100, 0);
+  card->setSize(60, 30);
+  const auto textures = [&] {
+    quads.clear();
+    canvas.clear({0, 0, 0, 255});
+    tree.draw(*top, {});
+    canvas.endFrame();
+    std::vector<SDL_Texture*> drawn;
+    for (const Canvas::DrawnQuad& q : quads) drawn.push_back(q.texture);
+    return drawn;
+  };
+  top->addChild(card);
+  const std::vector<SDL_Texture*> alone = textures();
+  ASSERT_EQ(alone.size(), 1u);
+  top->addChildAt(field, 0);
+  const std::vector<SDL_Texture*> both = textures();
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_NE(both[0], alone[0]) << "the field's stroke makes another picture";
+  EXPECT_EQ(both[1], alone[0]) << "the label after it is drawn without the field's stroke";
+
+  field->setText("洗手");
+  const std::vector<SDL_Texture*> changed = textures();
+  ASSERT_EQ(changed.size(), 2u);
+  EXPECT_NE(changed[0], both[0]) << "the new text's picture, the next frame";
+  field->setText("口罩");
+  EXPECT_EQ(textures()[0], both[0]) << "the first text's picture again";
+}
+
 }  // namespace
 }  // namespace desktop

@@ -39,7 +39,7 @@ void TextField::setFontSize(float size) {
   if (!isDisposed()) format_.fontSize = size;
 }
 
-std::string TextField::fontName() const { return format_.font.empty() ? defaultFont() : format_.font; }
+const std::string& TextField::fontName() const { return format_.font.empty() ? defaultFont() : format_.font; }
 
 void TextField::setFormat(TextData format) {
   if (!isDisposed()) format_ = std::move(format);

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/drawing_order.h"
 #include "desktop/drawn_quad.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/shape_raster.h"
@@ -116,10 +117,9 @@ class Canvas {
   };
 
   SDL_Color vertexColor(ui::Color color) const;
-  void drawQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
   void drawQuad(const CachedTexture& picture, const SDL_FRect& box);
-  // drawQuad() of a box known to be visible.
-  void drawVisibleQuad(SDL_Texture* texture, const SDL_FRect& box, bool opaque);
+  // A texture of `width` x `height` pixels stretched over a box known to be visible.
+  void drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque);
   void drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box);
   // A copy of the picture turned as the current transform turns `box`; false
   // when the renderer cannot make one.
@@ -136,12 +136,13 @@ class Canvas {
   void applyClip();
   // Whether any of the local box lies inside the output and the clip.
   bool visible(const SDL_FRect& box) const;
-  // Frees the least recently drawn pictures of `kept` while its `bytes` exceed `budget`.
+  // Frees the least recently drawn pictures of `kept` while its `bytes` exceed `budget`; true
+  // when it freed any.
   template <class Pictures>
-  void evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t budget);
-  // Frees the pictures of `kept` not drawn for a while.
+  bool evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t budget);
+  // Frees the pictures of `kept` not drawn for a while; true when it freed any.
   template <class Pictures>
-  void evictOld(Pictures& kept, std::size_t& bytes);
+  bool evictOld(Pictures& kept, std::size_t& bytes);
   // Bytes of pictures kept for the current output size, of `designBytes` at the design size.
   std::size_t budget(std::size_t designBytes) const;
   // Whether a picture turned to cover these output bounds is small enough to
@@ -151,6 +152,23 @@ class Canvas {
   CachedTexture* find(const std::string& key);
   // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.
   CachedTexture keep(SurfacePtr surface, bool grayed);
+  using TextEntry = std::pair<const TextLook, CachedTexture>;
+  using ShapeEntry = std::pair<const ShapeLook, CachedTexture>;
+  // A shape as given (its colours grayed, its output scales not yet rounded) and drawn: the local
+  // area its picture covers, the box the picture is drawn over, the kept picture.
+  struct DrawnShape {
+    ShapeLook given;
+    float scaleSteps = 0;
+    SDL_FRect area{0, 0, 0, 0};
+    SDL_FRect box{0, 0, 0, 0};
+    ShapeEntry* picture = nullptr;
+  };
+  // Draws a shape's kept picture over `box`, which is known to be visible.
+  void drawShapePicture(ShapeEntry& picture, const SDL_FRect& box);
+  // The kept picture of the text of `look` drawn in `box`, found without a lookup when it is the
+  // one the same place in the drawing order had before; made now when there is none and the text
+  // may reach the view, else null.
+  TextEntry* textEntry(const TextLookView& look, const TextStyle& style, float scale, const SDL_FRect& box);
 
   SDL_Renderer* renderer_;
   TextRenderer& text_;
@@ -158,7 +176,9 @@ class Canvas {
   std::vector<State> saved_;
   std::unordered_map<std::string, CachedTexture> textures_;  // images
   std::unordered_map<TextLook, CachedTexture, TextLookHash, TextLookEqual> texts_;
+  DrawingOrder<TextEntry*> textOrder_;
   std::unordered_map<ShapeLook, CachedTexture, ShapeLookHash> shapes_;
+  DrawingOrder<DrawnShape> shapeOrder_;
   std::size_t shapeBytes_ = 0;
   std::unordered_map<TurnedShapeLook, CachedTexture, TurnedShapeLookHash> turnedShapes_;
   std::size_t turnedShapeBytes_ = 0;

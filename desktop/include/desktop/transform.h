@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace desktop {
 
 struct Transform {
@@ -15,10 +17,13 @@ struct Transform {
 
   SDL_FPoint apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
   // This transform after `inner`: (this * inner)(p) = this(inner(p)).
-  Transform operator*(const Transform& inner) const;
+  Transform operator*(const Transform& m) const {
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+            b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+  }
   Transform inverse() const;
   // The mean scale: how many output pixels one local unit covers.
-  float scaleFactor() const;
+  float scaleFactor() const { return std::sqrt(std::fabs(a * d - b * c)); }
   bool axisAligned() const { return b == 0 && c == 0; }
 };
 

@@ -49,6 +49,8 @@ class TreeRenderer {
   void drawContent(const ui::Object& object);
   void drawLook(const ui::LookData& look, float width, float height, ui::Color tint);
   void drawPrimitive(const ui::Primitive& primitive, ui::Color tint);
+  // The primitive's shape or text in the current state.
+  void drawPrimitiveContent(const ui::Primitive& primitive, ui::Color tint);
   void drawGraph(const ui::Graph& graph);
   void drawTextField(const ui::TextField& field);
   void drawLoader(const ui::Loader& loader);
@@ -58,10 +60,13 @@ class TreeRenderer {
   Canvas& canvas_;
   std::filesystem::path imageRoot_;
   std::unordered_map<std::string, int> shrinkCache_;
+  TextStyle textStyle_;  // the style of the text being drawn
 };
 
 // The style `field` is drawn with, before an autoSize "shrink" field is made to fit.
 TextStyle textStyleOf(const ui::TextField& field);
+// textStyleOf() into `style`, whose font string keeps its storage.
+void setTextStyle(const ui::TextField& field, TextStyle& style);
 // Whether `field` wraps its text at its width.
 bool wraps(const ui::TextField& field);
 

@@ -23,7 +23,7 @@ class TextField : public Object {
   float fontSize() const { return format_.fontSize; }
   void setFontSize(float size);
   // The package's font, or the default font when it names none.
-  std::string fontName() const;
+  const std::string& fontName() const;
   const TextData& format() const { return format_; }
   void setFormat(TextData format);
 
