@@ -7,6 +7,7 @@
 
 #include "desktop/viewport.h"
 #include "engine/log.h"
+#include "hash_mix.h"
 
 namespace desktop {
 namespace {
@@ -15,6 +16,15 @@ constexpr std::int64_t kTextureLifetimeFrames = 120;
 // Shape pictures kept at the design size: what the three panels of the busiest room need (3.6 MB),
 // so that panning draws from kept pictures. Pictures drawn in the current frame are always kept.
 constexpr std::size_t kShapeBudgetBytes = 4u << 20;
+// Turned pictures kept at the design size: the turns of the wobbling shapes in view (2.7 MB in
+// the room of the largest viruses), and of their texts.
+constexpr std::size_t kTurnedShapeBudgetBytes = 4u << 20;
+constexpr std::size_t kTurnedCopyBudgetBytes = 1u << 20;
+// The largest turned picture kept, at the design size. The turns of a wobble grow in number with
+// the picture's size, and their memory with its cube: a larger picture is resampled turned each
+// frame instead, as the turns of one wobble would not fit the budget. So is a turn that finds the
+// budget full: the turns kept are not made anew each frame.
+constexpr std::size_t kLargestTurnedBytes = 96u << 10;
 
 std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
@@ -58,6 +68,9 @@ SDL_Rect opaqueOutput(const SDL_Rect& copy, int width, int height, const SDL_Rec
   if (right <= left || bottom <= top) return {0, 0, 0, 0};
   return {left, top, right - left, bottom - top};
 }
+
+// Whether a picture drawn with `t` is a plain copy onto the output, stretched at most.
+bool upright(const Transform& t) { return t.axisAligned() && t.a > 0 && t.d > 0; }
 
 // std::lround() of a float without the library call; exact, as the half is added in double.
 long roundedLong(float v) { return static_cast<long>(static_cast<double>(v) + (v < 0 ? -0.5 : 0.5)); }
@@ -239,8 +252,10 @@ void Canvas::shape(const Shape& shape) {
                                        : kScaledScaleSteps;
   given.scaleX = scaleX;
   given.scaleY = scaleY;
-  if (const DrawnShape* kept =
-          shapeOrder_.next([&](const DrawnShape& d) { return d.scaleSteps == steps && d.given == given; })) {
+  // A turned shape's picture depends on its turn, which the memo does not hold.
+  const bool turned = !upright(t);
+  if (const DrawnShape* kept = shapeOrder_.next(
+          [&](const DrawnShape& d) { return !turned && d.scaleSteps == steps && d.given == given; })) {
     if (visible(kept->area)) drawShapePicture(*kept->picture, kept->box);
     return;
   }
@@ -250,6 +265,13 @@ void Canvas::shape(const Shape& shape) {
   area.x += origin.x;
   area.y += origin.y;
   if (!visible(area)) return;
+  if (turned && keepsTurned(outputBounds(t, area), turnedShapeBytes_, kTurnedShapeBudgetBytes)) {
+    SDL_FPoint centre{0, 0};
+    if (const auto turnedLook = turnedShapeLook(drawn, t, centre)) {
+      drawTurned(*turnedLook, centre);
+      return;
+    }
+  }
   auto found = shapes_.find(look);
   if (found == shapes_.end()) {
     CachedTexture entry = keep(rasterise(look), false);
@@ -266,7 +288,7 @@ void Canvas::shape(const Shape& shape) {
 void Canvas::drawShapePicture(ShapeEntry& picture, const SDL_FRect& box) {
   CachedTexture& kept = picture.second;
   kept.lastFrame = frame_;
-  if (kept.texture) drawVisibleQuad(kept.texture.get(), kept.width, kept.height, box, kept.opaque, kept.opaqueInside);
+  drawVisibleQuad(kept, box);
 }
 
 void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
@@ -306,24 +328,79 @@ void Canvas::emit(const DrawnQuad& drawn) {
 }
 
 void Canvas::drawQuad(const CachedTexture& picture, const SDL_FRect& box) {
-  if (picture.texture && visible(box))
-    drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque,
-                    picture.opaqueInside);
+  if (picture.texture && visible(box)) drawVisibleQuad(picture, box);
 }
 
-void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque,
-                             const SDL_Rect& opaqueInside) {
-  const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
-  if (tint.a == 0) return;
+void Canvas::drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box) {
+  if (!picture.texture) return;
+  if (!upright(state_.transform) && drawTurned(picture, box)) return;
+  drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque,
+                  picture.opaqueInside);
+}
+
+bool Canvas::drawTurned(const CachedTexture& picture, const SDL_FRect& box) {
   const Transform& t = state_.transform;
+  if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return false;
+  const SDL_FPoint topLeft = t.apply(box.x, box.y);
+  const TurnedKey key{picture.id,
+                      turnOf(topLeft, t.apply(box.x + box.w, box.y), t.apply(box.x, box.y + box.h))};
+  auto found = turned_.find(key);
+  if (found == turned_.end()) {
+    if (!keepsTurned(outputBounds(t, box), turnedBytes_, kTurnedCopyBudgetBytes)) return false;
+    CachedTexture entry;
+    entry.texture = turnedTexture(renderer_, picture.texture.get(), key.turn);
+    applyClip();  // drawing into the picture left the output's clip
+    if (!entry.texture) return false;
+    SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &entry.width, &entry.height);
+    entry.id = nextPictureId_++;
+    entry.origin = frameOf(key.turn).origin;
+    turnedBytes_ += bytesOf(entry.width, entry.height);
+    found = turned_.emplace(key, std::move(entry)).first;
+  }
+  drawAround(found->second, t.apply(box.x + box.w / 2, box.y + box.h / 2));
+  return true;
+}
+
+void Canvas::drawTurned(const TurnedShapeLook& look, SDL_FPoint centre) {
+  auto found = turnedShapes_.find(look);
+  if (found == turnedShapes_.end()) {
+    SDL_FPoint origin{0, 0};
+    CachedTexture entry = keep(rasterise(look, origin), false);
+    entry.origin = origin;
+    turnedShapeBytes_ += bytesOf(entry.width, entry.height);
+    found = turnedShapes_.emplace(look, std::move(entry)).first;
+  }
+  drawAround(found->second, centre);
+}
+
+void Canvas::drawAround(CachedTexture& turned, SDL_FPoint centre) {
+  turned.lastFrame = frame_;
   DrawnQuad quad;
+  if (!turned.texture || !startQuad(quad, turned.texture.get(), false)) return;
+  quad.copied = true;
+  quad.copy = {roundedInt(centre.x + turned.origin.x), roundedInt(centre.y + turned.origin.y), turned.width,
+               turned.height};
+  emit(quad);
+}
+
+bool Canvas::startQuad(DrawnQuad& quad, SDL_Texture* texture, bool opaque) const {
+  const SDL_Color tint = vertexColor(ui::Color{255, 255, 255, 255});
+  if (tint.a == 0) return false;
   quad.texture = texture;
   quad.alpha = tint.a;
   // An opaque picture at full alpha replaces the pixels below: no blending needed.
   quad.blend = opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   quad.clipped = state_.clipped;
   quad.clip = state_.clip;
-  if (t.axisAligned() && t.a > 0 && t.d > 0) {
+  return true;
+}
+
+void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque,
+                             const SDL_Rect& opaqueInside) {
+  DrawnQuad quad;
+  if (!startQuad(quad, texture, opaque)) return;
+  const Transform& t = state_.transform;
+  if (upright(t)) {
     // A plain blit, pixel for pixel when the texture already has the output size.
     const SDL_FPoint at = t.apply(box.x, box.y);
     const float outWidth = box.w * t.a, outHeight = box.h * t.d;
@@ -331,8 +408,9 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const 
     quad.copy = {roundedInt(at.x), roundedInt(at.y),
                  std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : roundedInt(outWidth),
                  std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height : roundedInt(outHeight)};
-    if (tint.a == 255) quad.opaque = opaqueOutput(quad.copy, width, height, opaqueInside);
+    if (quad.alpha == 255) quad.opaque = opaqueOutput(quad.copy, width, height, opaqueInside);
   } else {
+    const SDL_Color tint{255, 255, 255, quad.alpha};
     quad.corners[0] = {t.apply(box.x, box.y), tint, {0, 0}};
     quad.corners[1] = {t.apply(box.x + box.w, box.y), tint, {1, 0}};
     quad.corners[2] = {t.apply(box.x + box.w, box.y + box.h), tint, {1, 1}};
@@ -358,6 +436,7 @@ Canvas::CachedTexture* Canvas::find(const std::string& key) {
 Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed) {
   CachedTexture entry;
   entry.lastFrame = frame_;
+  entry.id = nextPictureId_++;
   if (surface && grayed) surface = desaturated(surface.get());
   if (surface) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -456,31 +535,34 @@ void Canvas::endFrame() {
   ++frame_;
   textOrder_.restart();
   shapeOrder_.restart();
-  if (shapeBytes_ > shapeBudget()) evictShapesOverBudget();
+  // The drawing order's memos point at kept shape pictures.
+  if (evictOverBudget(shapes_, shapeBytes_, budget(kShapeBudgetBytes))) shapeOrder_.forget();
+  evictOverBudget(turnedShapes_, turnedShapeBytes_, budget(kTurnedShapeBudgetBytes));
+  evictOverBudget(turned_, turnedBytes_, budget(kTurnedCopyBudgetBytes));
   if (frame_ % 60 != 0) return;
   const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
   std::erase_if(textures_, old);
   if (std::erase_if(texts_, old) > 0) textOrder_.forget();
-  for (auto it = shapes_.begin(); it != shapes_.end();) {
-    if (old(*it)) {
-      shapeBytes_ -= bytesOf(it->second.width, it->second.height);
-      it = shapes_.erase(it);
-      shapeOrder_.forget();
-    } else {
-      ++it;
-    }
-  }
+  if (evictOld(shapes_, shapeBytes_)) shapeOrder_.forget();
+  evictOld(turnedShapes_, turnedShapeBytes_);
+  evictOld(turned_, turnedBytes_);
 }
 
-std::size_t Canvas::shapeBudget() const {
+std::size_t Canvas::budget(std::size_t designBytes) const {
   // Pictures grow with the output: a room needs more at a larger scale.
   const double outputArea = static_cast<double>(output_.w) * output_.h;
   const double scale = std::max(1.0, outputArea / (static_cast<double>(kDesignWidth) * kDesignHeight));
-  return static_cast<std::size_t>(kShapeBudgetBytes * scale);
+  return static_cast<std::size_t>(static_cast<double>(designBytes) * scale);
+}
+
+bool Canvas::keepsTurned(const SDL_FRect& bounds, std::size_t kept, std::size_t designBudget) const {
+  const double bytes = static_cast<double>(bounds.w) * bounds.h * 4;
+  return bytes <= static_cast<double>(budget(kLargestTurnedBytes)) &&
+         static_cast<double>(kept) + bytes <= static_cast<double>(budget(designBudget));
 }
 
 std::size_t Canvas::keptBytes() const {
-  std::size_t bytes = shapeBytes_;
+  std::size_t bytes = shapeBytes_ + turnedShapeBytes_ + turnedBytes_;
   for (const auto& entry : textures_) bytes += bytesOf(entry.second.width, entry.second.height);
   for (const auto& entry : texts_) bytes += bytesOf(entry.second.width, entry.second.height);
   return bytes;
@@ -493,22 +575,53 @@ void Canvas::forgetPictures() {
   shapes_.clear();
   shapeOrder_.forget();
   shapeBytes_ = 0;
+  turnedShapes_.clear();
+  turnedShapeBytes_ = 0;
+  turned_.clear();
+  turnedBytes_ = 0;
   images_.clear();
 }
 
-void Canvas::evictShapesOverBudget() {
-  std::vector<decltype(shapes_)::iterator> unused;
-  for (auto it = shapes_.begin(); it != shapes_.end(); ++it) {
+template <class Pictures>
+bool Canvas::evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t budget) {
+  if (bytes <= budget) return false;
+  // Pictures drawn in this frame or the last one stay: the frame shown may still use them.
+  std::vector<typename Pictures::iterator> unused;
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
     if (it->second.lastFrame < frame_ - 1) unused.push_back(it);
   }
   std::sort(unused.begin(), unused.end(),
             [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
+  bool freed = false;
   for (auto it : unused) {
-    if (shapeBytes_ <= shapeBudget()) break;
-    shapeBytes_ -= bytesOf(it->second.width, it->second.height);
-    shapes_.erase(it);
-    shapeOrder_.forget();
+    if (bytes <= budget) break;
+    bytes -= bytesOf(it->second.width, it->second.height);
+    kept.erase(it);
+    freed = true;
   }
+  return freed;
+}
+
+template <class Pictures>
+bool Canvas::evictOld(Pictures& kept, std::size_t& bytes) {
+  bool freed = false;
+  for (auto it = kept.begin(); it != kept.end();) {
+    if (frame_ - it->second.lastFrame > kTextureLifetimeFrames) {
+      bytes -= bytesOf(it->second.width, it->second.height);
+      it = kept.erase(it);
+      freed = true;
+    } else {
+      ++it;
+    }
+  }
+  return freed;
+}
+
+std::size_t Canvas::TurnedKeyHash::operator()(const TurnedKey& key) const {
+  std::size_t h = detail::mix(std::size_t{0}, static_cast<std::size_t>(key.picture));
+  for (int value : {key.turn.topX, key.turn.topY, key.turn.leftX, key.turn.leftY})
+    h = detail::mix(h, static_cast<std::size_t>(static_cast<unsigned>(value)));
+  return h;
 }
 
 }  // namespace desktop

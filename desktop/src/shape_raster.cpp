@@ -34,6 +34,40 @@ bool samePoints(const Path& a, const Path& b) {
                     [](SDL_FPoint p, SDL_FPoint q) { return p.x == q.x && p.y == q.y; });
 }
 
+bool sameShape(const Shape& s, const Shape& t) {
+  return s.kind == t.kind && s.box.x == t.box.x && s.box.y == t.box.y && s.box.w == t.box.w &&
+         s.box.h == t.box.h && s.fill == t.fill && s.line == t.line && s.lineWidth == t.lineWidth &&
+         s.radius == t.radius && samePoints(s.points, t.points);
+}
+
+std::size_t hashOf(std::size_t seed, const Shape& s) {
+  std::size_t h = mix(seed, std::size_t{static_cast<std::size_t>(s.kind)});
+  for (float value : {s.box.x, s.box.y, s.box.w, s.box.h, s.lineWidth, s.radius}) h = mix(h, value);
+  h = mix(mix(h, s.fill), s.line);
+  for (const SDL_FPoint& p : s.points) h = mix(mix(h, p.x), p.y);
+  return h;
+}
+
+// `shape` moved so that its bounds start at 0,0; `origin` gets where they started.
+Shape movedToOrigin(const Shape& shape, SDL_FPoint& origin) {
+  const SDL_FRect b = bounds(shape);
+  origin = {b.x, b.y};
+  Shape moved = shape;
+  moved.box.x -= b.x;
+  moved.box.y -= b.y;
+  for (SDL_FPoint& p : moved.points) p = {p.x - b.x, p.y - b.y};
+  return moved;
+}
+
+// Room around a shape for its soft edge (in output pixels) and a polygon's mitred outline (in local units).
+float edgePixels(const Shape& shape) {
+  return shape.kind == ShapeKind::Polygon ? kPolygonEdgePixels : kEdgePixels;
+}
+float strokeReach(const Shape& shape) {
+  // A polygon's outline is centred on its corners and mitred up to twice its width.
+  return shape.kind == ShapeKind::Polygon && shape.line ? 2 * std::max(shape.lineWidth, 1.0f) : 0;
+}
+
 // Draws paths in picture pixels through a software renderer on the picture.
 class Raster {
  public:
@@ -102,10 +136,7 @@ Path outline(ShapeKind kind, const SDL_FRect& box, float radius, int segments) {
 
 SDL_FRect ShapeLook::area() const {
   const SDL_FRect b = bounds(shape);
-  const bool polygon = shape.kind == ShapeKind::Polygon;
-  const float edge = polygon ? kPolygonEdgePixels : kEdgePixels;
-  // A polygon's outline is centred on its corners and mitred up to twice its width.
-  const float stroke = polygon && shape.line ? 2 * std::max(shape.lineWidth, 1.0f) : 0;
+  const float edge = edgePixels(shape), stroke = strokeReach(shape);
   const float mx = edge / scaleX + stroke, my = edge / scaleY + stroke;
   return {b.x - mx, b.y - my, b.w + 2 * mx, b.h + 2 * my};
 }
@@ -114,45 +145,45 @@ int ShapeLook::pixelWidth() const { return static_cast<int>(std::ceil(area().w *
 int ShapeLook::pixelHeight() const { return static_cast<int>(std::ceil(area().h * scaleY)); }
 
 bool operator==(const ShapeLook& a, const ShapeLook& b) {
-  const Shape &s = a.shape, &t = b.shape;
-  return a.scaleX == b.scaleX && a.scaleY == b.scaleY && s.kind == t.kind && s.box.x == t.box.x &&
-         s.box.y == t.box.y && s.box.w == t.box.w && s.box.h == t.box.h && s.fill == t.fill && s.line == t.line &&
-         s.lineWidth == t.lineWidth && s.radius == t.radius && samePoints(s.points, t.points);
+  return a.scaleX == b.scaleX && a.scaleY == b.scaleY && sameShape(a.shape, b.shape);
 }
 
 std::size_t ShapeLookHash::operator()(const ShapeLook& look) const {
-  const Shape& s = look.shape;
-  std::size_t h = mix(std::size_t{static_cast<std::size_t>(s.kind)}, look.scaleX);
-  for (float value : {look.scaleY, s.box.x, s.box.y, s.box.w, s.box.h, s.lineWidth, s.radius}) h = mix(h, value);
-  h = mix(mix(h, s.fill), s.line);
-  for (const SDL_FPoint& p : s.points) h = mix(mix(h, p.x), p.y);
-  return h;
+  return hashOf(mix(mix(std::size_t{0}, look.scaleX), look.scaleY), look.shape);
+}
+
+bool operator==(const TurnedShapeLook& a, const TurnedShapeLook& b) {
+  return a.turn == b.turn && sameShape(a.shape, b.shape);
+}
+
+std::size_t TurnedShapeLookHash::operator()(const TurnedShapeLook& look) const {
+  std::size_t h = 0;
+  for (int value : {look.turn.topX, look.turn.topY, look.turn.leftX, look.turn.leftY})
+    h = mix(h, static_cast<std::size_t>(static_cast<unsigned>(value)));
+  return hashOf(h, look.shape);
 }
 
 ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& origin, float scaleSteps) {
   const auto rounded = [scaleSteps](float scale) {
     return std::max(std::round(scale * scaleSteps), 1.0f) / scaleSteps;
   };
-  const SDL_FRect b = bounds(shape);
-  origin = {b.x, b.y};
-  ShapeLook look{shape, rounded(scaleX), rounded(scaleY)};
-  look.shape.box.x -= b.x;
-  look.shape.box.y -= b.y;
-  for (SDL_FPoint& p : look.shape.points) p = {p.x - b.x, p.y - b.y};
-  return look;
+  return ShapeLook{movedToOrigin(shape, origin), rounded(scaleX), rounded(scaleY)};
 }
 
-SurfacePtr rasterise(const ShapeLook& look) {
-  const int width = look.pixelWidth(), height = look.pixelHeight();
-  if (width <= 0 || height <= 0 || (!look.shape.fill && !look.shape.line)) return nullptr;
-  SurfacePtr picture = makeArgbSurface(width, height);
-  if (!picture) return nullptr;
-  RendererPtr renderer(SDL_CreateSoftwareRenderer(picture.get()));
-  if (!renderer) return nullptr;
-  const SDL_FRect area = look.area();
-  Raster raster(renderer.get(),
-                Transform::scaling(look.scaleX, look.scaleY) * Transform::translation(-area.x, -area.y));
-  const Shape& shape = look.shape;
+std::optional<TurnedShapeLook> turnedShapeLook(const Shape& shape, const Transform& t, SDL_FPoint& centre) {
+  const SDL_FRect b = bounds(shape);
+  if (b.w <= 0 || b.h <= 0) return std::nullopt;
+  const Turn turn = turnOf(t.apply(b.x, b.y), t.apply(b.x + b.w, b.y), t.apply(b.x, b.y + b.h));
+  if (turn.topX * turn.leftY - turn.topY * turn.leftX == 0) return std::nullopt;
+  centre = t.apply(b.x + b.w / 2, b.y + b.h / 2);
+  SDL_FPoint origin{0, 0};
+  return TurnedShapeLook{movedToOrigin(shape, origin), turn};
+}
+
+namespace {
+
+// Draws `shape` with `raster`: fill, then outline.
+void draw(Raster& raster, const Shape& shape) {
   const float lineWidth = std::max(shape.lineWidth, 1.0f);
   raster.layer(true);
   if (shape.kind == ShapeKind::Polygon) {
@@ -172,8 +203,44 @@ SurfacePtr rasterise(const ShapeLook& look) {
                         lineWidth);
     }
   }
+}
+
+// A picture of `width` x `height` pixels with `shape` drawn by `toPixels`.
+SurfacePtr drawn(const Shape& shape, int width, int height, const Transform& toPixels) {
+  if (width <= 0 || height <= 0 || (!shape.fill && !shape.line)) return nullptr;
+  SurfacePtr picture = makeArgbSurface(width, height);
+  if (!picture) return nullptr;
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(picture.get()));
+  if (!renderer) return nullptr;
+  Raster raster(renderer.get(), toPixels);
+  draw(raster, shape);
   SDL_RenderPresent(renderer.get());
   return picture;
+}
+
+}  // namespace
+
+SurfacePtr rasterise(const ShapeLook& look) {
+  const SDL_FRect area = look.area();
+  return drawn(look.shape, look.pixelWidth(), look.pixelHeight(),
+               Transform::scaling(look.scaleX, look.scaleY) * Transform::translation(-area.x, -area.y));
+}
+
+SurfacePtr rasterise(const TurnedShapeLook& look, SDL_FPoint& origin) {
+  const SDL_FRect b = bounds(look.shape);
+  const TurnedFrame frame = frameOf(look.turn);
+  // Shape units to output pixels: the bounds' edges become the turn's, their corner lands on the frame's.
+  const SDL_FPoint top{frame.corners[1].x - frame.corners[0].x, frame.corners[1].y - frame.corners[0].y};
+  const SDL_FPoint left{frame.corners[3].x - frame.corners[0].x, frame.corners[3].y - frame.corners[0].y};
+  Transform toPixels{top.x / b.w,  top.y / b.w,        left.x / b.h,
+                     left.y / b.h, frame.corners[0].x, frame.corners[0].y};
+  const float longest = std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+  const float margin = edgePixels(look.shape) + strokeReach(look.shape) * longest;
+  const int pad = static_cast<int>(std::ceil(margin));
+  toPixels.tx += static_cast<float>(pad);
+  toPixels.ty += static_cast<float>(pad);
+  origin = {frame.origin.x - static_cast<float>(pad), frame.origin.y - static_cast<float>(pad)};
+  return drawn(look.shape, frame.width + 2 * pad, frame.height + 2 * pad, toPixels);
 }
 
 }  // namespace desktop

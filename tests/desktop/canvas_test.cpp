@@ -25,17 +25,6 @@ const ui::Color kBlue{40, 60, 220, 255};
 
 class CanvasTest : public ::testing::Test, protected testing::SoftwareCanvas {
  protected:
-  // One frame: the background, then `draw`; returns the quads given to SDL.
-  template <class Draw>
-  std::vector<Canvas::DrawnQuad> frame(Draw draw) {
-    quads.clear();
-    canvas.resetTransform();
-    canvas.clear({0, 0, 0, 255});
-    draw();
-    SDL_RenderPresent(renderer.get());
-    canvas.endFrame();
-    return quads;
-  }
   static Shape rounded(float x, float y, ui::Color fill) {
     Shape shape;
     shape.box = {x, y, 40, 30};

@@ -14,6 +14,18 @@ namespace desktop::testing {
 struct SoftwareCanvas {
   SoftwareCanvas() { canvas.recordQuads(&quads); }
 
+  // One frame: a black background, then `draw`; returns the quads given to SDL.
+  template <class Draw>
+  std::vector<Canvas::DrawnQuad> frame(Draw draw) {
+    quads.clear();
+    canvas.resetTransform();
+    canvas.clear({0, 0, 0, 255});
+    draw();
+    SDL_RenderPresent(renderer.get());
+    canvas.endFrame();
+    return quads;
+  }
+
   // Set before the text renderer's font thread starts: a setenv while it reads
   // the environment can crash it.
   testing_support::ScopedEnv videoDriver{"SDL_VIDEODRIVER", "dummy"};

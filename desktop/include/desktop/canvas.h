@@ -2,7 +2,8 @@
 // transform, an alpha, a grayed (desaturated) mode and a clip rectangle that
 // save() and restore() keep on a stack. Each shape and text is rendered once
 // per look and output size into a kept texture and drawn as one quad; nothing
-// outside the output (or the clip) is drawn or rendered.
+// outside the output (or the clip) is drawn or rendered. A kept picture drawn
+// turned is copied from an upright picture of it made for that turn.
 #pragma once
 
 #include <SDL.h>
@@ -22,6 +23,7 @@
 #include "desktop/text_look.h"
 #include "desktop/text_renderer.h"
 #include "desktop/transform.h"
+#include "desktop/turned_picture.h"
 #include "ui/format/basic_types.h"
 
 namespace desktop {
@@ -66,11 +68,12 @@ class Canvas {
   bool image(const std::filesystem::path& file, const SDL_FRect& box);
 
   // Frees cached textures not drawn for a while, and the least recently drawn
-  // shapes beyond a memory budget; call once per frame.
+  // shapes, turned shapes and other turned pictures beyond a memory budget
+  // each; call once per frame.
   void endFrame();
   // Frees every kept picture: the next frame makes anew what it draws.
   void forgetPictures();
-  // The memory the kept pictures of shapes, texts and images hold.
+  // The memory the kept pictures of shapes, texts and images, upright and turned, hold.
   std::size_t keptBytes() const;
 
   using DrawnQuad = desktop::DrawnQuad;
@@ -102,6 +105,17 @@ class Canvas {
     bool opaque = false;                // every pixel
     SDL_Rect opaqueInside{0, 0, 0, 0};  // in its own pixels, all opaque
     std::int64_t lastFrame = 0;
+    std::uint64_t id = 0;     // never given to another picture
+    SDL_FPoint origin{0, 0};  // of a turned picture: where its 0,0 lies from the point it is drawn around
+  };
+  // A kept picture turned.
+  struct TurnedKey {
+    std::uint64_t picture = 0;
+    Turn turn;
+    friend bool operator==(const TurnedKey&, const TurnedKey&) = default;
+  };
+  struct TurnedKeyHash {
+    std::size_t operator()(const TurnedKey& key) const;
   };
 
   SDL_Color vertexColor(ui::Color color) const;
@@ -110,6 +124,15 @@ class Canvas {
   // is the part of its pixels known to be opaque.
   void drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque,
                        const SDL_Rect& opaqueInside = {});
+  void drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box);
+  // A copy of the picture turned as the current transform turns `box`; false
+  // when the renderer cannot make one.
+  bool drawTurned(const CachedTexture& picture, const SDL_FRect& box);
+  void drawTurned(const TurnedShapeLook& look, SDL_FPoint centre);
+  // A plain copy of a turned picture around the output point `centre`.
+  void drawAround(CachedTexture& turned, SDL_FPoint centre);
+  // A quad of `texture` with the alpha and the clip in force; false when it is wholly transparent.
+  bool startQuad(DrawnQuad& quad, SDL_Texture* texture, bool opaque) const;
   // Gives the quad to SDL, or keeps it for later when drawing is deferred.
   void emit(const DrawnQuad& quad);
   // An upright rect of one colour needs no picture: SDL fills it.
@@ -117,9 +140,18 @@ class Canvas {
   void applyClip();
   // Whether any of the local box lies inside the output and the clip.
   bool visible(const SDL_FRect& box) const;
-  void evictShapesOverBudget();
-  // Bytes of shape pictures kept for the current output size.
-  std::size_t shapeBudget() const;
+  // Frees the least recently drawn pictures of `kept` while its `bytes` exceed `budget`; true
+  // when it freed any.
+  template <class Pictures>
+  bool evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t budget);
+  // Frees the pictures of `kept` not drawn for a while; true when it freed any.
+  template <class Pictures>
+  bool evictOld(Pictures& kept, std::size_t& bytes);
+  // Bytes of pictures kept for the current output size, of `designBytes` at the design size.
+  std::size_t budget(std::size_t designBytes) const;
+  // Whether a picture turned to cover these output bounds is small enough to
+  // keep beside the `kept` bytes of its kind, of `designBudget` at the design size.
+  bool keepsTurned(const SDL_FRect& bounds, std::size_t kept, std::size_t designBudget) const;
   // The kept picture of an image for `key`, or null.
   CachedTexture* find(const std::string& key);
   // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.
@@ -152,6 +184,11 @@ class Canvas {
   std::unordered_map<ShapeLook, CachedTexture, ShapeLookHash> shapes_;
   DrawingOrder<DrawnShape> shapeOrder_;
   std::size_t shapeBytes_ = 0;
+  std::unordered_map<TurnedShapeLook, CachedTexture, TurnedShapeLookHash> turnedShapes_;
+  std::size_t turnedShapeBytes_ = 0;
+  std::unordered_map<TurnedKey, CachedTexture, TurnedKeyHash> turned_;  // texts and images
+  std::size_t turnedBytes_ = 0;
+  std::uint64_t nextPictureId_ = 1;
   SDL_Rect output_{0, 0, 0, 0};
   float screenScaleX_ = 1;
   float screenScaleY_ = 1;

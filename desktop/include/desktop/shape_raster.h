@@ -1,6 +1,6 @@
 // Filled and outlined shapes rasterised once into a picture of their own at
-// an output scale, with a one-pixel soft edge, so that a canvas can keep the
-// picture and draw the shape as one textured quad from then on.
+// an output scale, or already turned, with a one-pixel soft edge, so that a
+// canvas can keep the picture and draw the shape as one quad from then on.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +10,8 @@
 
 #include "desktop/sdl_handles.h"
 #include "desktop/shapes.h"
+#include "desktop/transform.h"
+#include "desktop/turned_picture.h"
 #include "ui/format/basic_types.h"
 
 namespace desktop {
@@ -65,5 +67,27 @@ ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& 
 // A new ARGB picture of `look` covering look.area(), transparent around the
 // shape; null when it has no pixels or SDL is out of memory.
 SurfacePtr rasterise(const ShapeLook& look);
+
+// Everything that decides a turned shape's pixels: the shape, moved so that
+// its bounds start at 0,0, and the turn its bounds are drawn with.
+struct TurnedShapeLook {
+  Shape shape;
+  Turn turn;
+  friend bool operator==(const TurnedShapeLook& a, const TurnedShapeLook& b);
+};
+
+struct TurnedShapeLookHash {
+  std::size_t operator()(const TurnedShapeLook& look) const;
+};
+
+// The look of `shape` drawn turned by `t`; `centre` gets the output point
+// that the centre of the shape's bounds lands on. Null when the bounds have
+// no area to turn.
+std::optional<TurnedShapeLook> turnedShapeLook(const Shape& shape, const Transform& t, SDL_FPoint& centre);
+
+// A new upright ARGB picture of the turned `look`, transparent around the
+// shape; `origin` gets where its 0,0 lies from the centre of the shape's
+// bounds. Null when it has no pixels or SDL is out of memory.
+SurfacePtr rasterise(const TurnedShapeLook& look, SDL_FPoint& origin);
 
 }  // namespace desktop
