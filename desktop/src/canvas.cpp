@@ -618,10 +618,7 @@ bool Canvas::evictOld(Pictures& kept, std::size_t& bytes) {
 }
 
 std::size_t Canvas::TurnedKeyHash::operator()(const TurnedKey& key) const {
-  std::size_t h = detail::mix(std::size_t{0}, static_cast<std::size_t>(key.picture));
-  for (int value : {key.turn.topX, key.turn.topY, key.turn.leftX, key.turn.leftY})
-    h = detail::mix(h, static_cast<std::size_t>(static_cast<unsigned>(value)));
-  return h;
+  return detail::mix(detail::mix(std::size_t{0}, static_cast<std::size_t>(key.picture)), key.turn);
 }
 
 }  // namespace desktop

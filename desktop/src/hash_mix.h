@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
+#include "desktop/turned_picture.h"
 #include "ui/format/basic_types.h"
 
 namespace desktop::detail {
@@ -22,6 +24,12 @@ inline std::size_t mix(std::size_t seed, const std::optional<ui::Color>& color) 
   if (!color) return mix(seed, std::size_t{1} << 40);
   return mix(seed, std::size_t{color->r} | std::size_t{color->g} << 8 | std::size_t{color->b} << 16 |
                        std::size_t{color->a} << 24);
+}
+
+inline std::size_t mix(std::size_t seed, const Turn& turn) {
+  for (int value : {turn.topX, turn.topY, turn.leftX, turn.leftY})
+    seed = mix(seed, static_cast<std::size_t>(static_cast<unsigned>(value)));
+  return seed;
 }
 
 }  // namespace desktop::detail

@@ -157,10 +157,7 @@ bool operator==(const TurnedShapeLook& a, const TurnedShapeLook& b) {
 }
 
 std::size_t TurnedShapeLookHash::operator()(const TurnedShapeLook& look) const {
-  std::size_t h = 0;
-  for (int value : {look.turn.topX, look.turn.topY, look.turn.leftX, look.turn.leftY})
-    h = mix(h, static_cast<std::size_t>(static_cast<unsigned>(value)));
-  return hashOf(h, look.shape);
+  return hashOf(mix(std::size_t{0}, look.turn), look.shape);
 }
 
 ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& origin, float scaleSteps) {
