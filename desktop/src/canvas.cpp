@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/flattened_picture.h"
 #include "desktop/viewport.h"
 #include "engine/log.h"
 #include "hash_mix.h"
@@ -13,9 +14,14 @@ namespace desktop {
 namespace {
 
 constexpr std::int64_t kTextureLifetimeFrames = 120;
+// The turns of a wobble come back over many frames, and one made anew costs far more than a
+// resampled copy: turned pictures stay until their budget needs the room, or longer unused.
+constexpr std::int64_t kTurnedLifetimeFrames = 1200;
 // Shape pictures kept at the design size: what the three panels of the busiest room need (3.6 MB),
-// so that panning draws from kept pictures. Pictures drawn in the current frame are always kept.
-constexpr std::size_t kShapeBudgetBytes = 4u << 20;
+// so that panning draws from kept pictures, and a dialog over a room with the sizes a wobbling
+// ending picture takes (4.9 MB in level 1's failed dialog). Pictures drawn in the current frame
+// are always kept.
+constexpr std::size_t kShapeBudgetBytes = 6u << 20;
 // Turned pictures kept at the design size: the turns of the wobbling shapes in view (2.7 MB in
 // the room of the largest viruses), and of their texts.
 constexpr std::size_t kTurnedShapeBudgetBytes = 4u << 20;
@@ -148,8 +154,12 @@ SurfacePtr desaturated(SDL_Surface* surface) {
   return copy;
 }
 
-Canvas::Canvas(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {
+Canvas::Canvas(SDL_Renderer* renderer, TextRenderer& text)
+    : renderer_(renderer), text_(text), resampler_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  resamplesTurned_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                     std::string_view(info.name) == "software";
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
 }
 
@@ -209,8 +219,17 @@ SDL_Color Canvas::vertexColor(ui::Color color) const {
 bool Canvas::visible(const SDL_FRect& box) const {
   const SDL_FRect b = outputBounds(state_.transform, box);
   const SDL_Rect& view = state_.clipped ? state_.clip : output_;
-  return b.x < static_cast<float>(view.x + view.w) && b.x + b.w > static_cast<float>(view.x) &&
-         b.y < static_cast<float>(view.y + view.h) && b.y + b.h > static_cast<float>(view.y);
+  if (b.x >= static_cast<float>(view.x + view.w) || b.x + b.w <= static_cast<float>(view.x) ||
+      b.y >= static_cast<float>(view.y + view.h) || b.y + b.h <= static_cast<float>(view.y)) {
+    return false;
+  }
+  if (occluders_.empty()) return true;
+  // What an opaque cover drawn later hides is not drawn: no picture need be made for it.
+  const int left = static_cast<int>(std::floor(b.x)), top = static_cast<int>(std::floor(b.y));
+  const SDL_Rect covered{left, top, static_cast<int>(std::ceil(b.x + b.w)) - left,
+                         static_cast<int>(std::ceil(b.y + b.h)) - top};
+  const SDL_Rect seen = unhidden(covered, occluders_);
+  return seen.w > 0 && seen.h > 0;
 }
 
 void Canvas::clear(ui::Color color) {
@@ -288,7 +307,9 @@ void Canvas::shape(const Shape& shape) {
 void Canvas::drawShapePicture(ShapeEntry& picture, const SDL_FRect& box) {
   CachedTexture& kept = picture.second;
   kept.lastFrame = frame_;
+  const std::size_t bytes = kept.bytes();
   drawVisibleQuad(kept, box);
+  shapeBytes_ += kept.bytes() - bytes;  // its pixels, when they were read back to resample it
 }
 
 void Canvas::fillPlainRect(const SDL_FRect& box, ui::Color color) {
@@ -322,7 +343,7 @@ void Canvas::emit(const DrawnQuad& drawn) {
   if (deferred_ != nullptr) {
     deferred_->push_back(quad);
   } else {
-    submit(renderer_, quad);
+    submit(renderer_, quad, &resampler_);
   }
   if (recorded_ != nullptr) recorded_->push_back(quad);
 }
@@ -333,9 +354,22 @@ void Canvas::drawQuad(const CachedTexture& picture, const SDL_FRect& box) {
 
 void Canvas::drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box) {
   if (!picture.texture) return;
-  if (!upright(state_.transform) && drawTurned(picture, box)) return;
-  drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque,
-                  picture.opaqueInside);
+  if (upright(state_.transform)) {
+    drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque,
+                    picture.opaqueInside);
+  } else if (!drawTurned(picture, box)) {
+    drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque, {},
+                    resampledPixels(picture));
+  }
+}
+
+const SDL_Surface* Canvas::resampledPixels(const CachedTexture& picture) {
+  if (!resamplesTurned_) return nullptr;
+  if (!picture.pixels) {
+    picture.pixels = readPixels(renderer_, picture.texture.get());
+    applyClip();  // reading through a render target left the output's clip
+  }
+  return picture.pixels.get();
 }
 
 bool Canvas::drawTurned(const CachedTexture& picture, const SDL_FRect& box) {
@@ -396,7 +430,7 @@ bool Canvas::startQuad(DrawnQuad& quad, SDL_Texture* texture, bool opaque) const
 }
 
 void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque,
-                             const SDL_Rect& opaqueInside) {
+                             const SDL_Rect& opaqueInside, const SDL_Surface* pixels) {
   DrawnQuad quad;
   if (!startQuad(quad, texture, opaque)) return;
   const Transform& t = state_.transform;
@@ -415,6 +449,7 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const 
     quad.corners[1] = {t.apply(box.x + box.w, box.y), tint, {1, 0}};
     quad.corners[2] = {t.apply(box.x + box.w, box.y + box.h), tint, {1, 1}};
     quad.corners[3] = {t.apply(box.x, box.y + box.h), tint, {0, 1}};
+    quad.pixels = pixels;
   }
   emit(quad);
 }
@@ -424,6 +459,63 @@ void Canvas::texture(SDL_Texture* texture, const SDL_FRect& box) {
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   drawVisibleQuad(texture, width, height, box, false);
+}
+
+bool Canvas::drawTurnedAsOne(const ui::LookData& look, ui::Color tint, const std::function<void()>& draw) {
+  const Transform& t = state_.transform;
+  if (!resamplesTurned_ || upright(t) || state_.alpha < 1) return false;
+  const auto rounded = [](float scale) {
+    return std::max(1.0f, std::round(scale * kTurnedScaleSteps)) / kTurnedScaleSteps;
+  };
+  FlatLook& flat = flatLook(look, tint, rounded(std::hypot(t.a, t.b)), rounded(std::hypot(t.c, t.d)), draw);
+  flat.picture.lastFrame = frame_;
+  if (!flat.picture.texture) return false;
+  if (visible(flat.box)) drawVisibleQuad(flat.picture, flat.box);
+  return true;
+}
+
+Canvas::FlatLook& Canvas::flatLook(const ui::LookData& look, ui::Color tint, float scaleX, float scaleY,
+                                   const std::function<void()>& draw) {
+  const bool grayed = state_.grayed;
+  for (FlatLook& kept : flatLooks_) {
+    if (kept.scaleX == scaleX && kept.scaleY == scaleY && kept.grayed == grayed && kept.tint == tint &&
+        kept.look == look) {
+      return kept;
+    }
+  }
+  // Drawn upright at the rounded scales, everywhere seen and nothing covering it, into a list.
+  std::vector<DrawnQuad> parts;
+  const State state = state_;
+  const SDL_Rect output = output_;
+  std::vector<DrawnQuad>* const deferred = deferred_;
+  std::vector<DrawnQuad>* const recorded = recorded_;
+  std::vector<SDL_Rect> occluders = std::move(occluders_);
+  occluders_.clear();
+  state_ = State{};
+  state_.transform = Transform::scaling(scaleX, scaleY);
+  state_.grayed = grayed;
+  constexpr int kFar = 1 << 20;
+  output_ = {-kFar, -kFar, 2 * kFar, 2 * kFar};
+  deferred_ = &parts;
+  recorded_ = nullptr;
+  draw();
+  deferred_ = deferred;
+  recorded_ = recorded;
+  output_ = output;
+  occluders_ = std::move(occluders);
+  state_ = state;
+  FlatLook flat{look, tint, grayed, scaleX, scaleY, {0, 0, 0, 0}, {}};
+  SDL_Rect bounds{0, 0, 0, 0};
+  if (SurfacePtr picture = flattened(renderer_, parts, bounds)) {
+    flat.picture = keep(SurfacePtr(SDL_DuplicateSurface(picture.get())), false);
+    flat.picture.pixels = std::move(picture);
+    flat.box = {static_cast<float>(bounds.x) / scaleX, static_cast<float>(bounds.y) / scaleY,
+                static_cast<float>(bounds.w) / scaleX, static_cast<float>(bounds.h) / scaleY};
+  }
+  applyClip();  // reading the parts through a render target left the output's clip
+  flat.picture.lastFrame = frame_;
+  flatLooks_.push_back(std::move(flat));
+  return flatLooks_.back();
 }
 
 Canvas::CachedTexture* Canvas::find(const std::string& key) {
@@ -543,9 +635,12 @@ void Canvas::endFrame() {
   const auto old = [&](const auto& entry) { return frame_ - entry.second.lastFrame > kTextureLifetimeFrames; };
   std::erase_if(textures_, old);
   if (std::erase_if(texts_, old) > 0) textOrder_.forget();
-  if (evictOld(shapes_, shapeBytes_)) shapeOrder_.forget();
-  evictOld(turnedShapes_, turnedShapeBytes_);
-  evictOld(turned_, turnedBytes_);
+  if (evictOld(shapes_, shapeBytes_, kTextureLifetimeFrames)) shapeOrder_.forget();
+  evictOld(turnedShapes_, turnedShapeBytes_, kTurnedLifetimeFrames);
+  evictOld(turned_, turnedBytes_, kTurnedLifetimeFrames);
+  std::erase_if(flatLooks_, [&](const FlatLook& flat) {
+    return frame_ - flat.picture.lastFrame > kTextureLifetimeFrames;
+  });
 }
 
 std::size_t Canvas::budget(std::size_t designBytes) const {
@@ -563,8 +658,9 @@ bool Canvas::keepsTurned(const SDL_FRect& bounds, std::size_t kept, std::size_t 
 
 std::size_t Canvas::keptBytes() const {
   std::size_t bytes = shapeBytes_ + turnedShapeBytes_ + turnedBytes_;
-  for (const auto& entry : textures_) bytes += bytesOf(entry.second.width, entry.second.height);
-  for (const auto& entry : texts_) bytes += bytesOf(entry.second.width, entry.second.height);
+  for (const auto& entry : textures_) bytes += entry.second.bytes();
+  for (const auto& entry : texts_) bytes += entry.second.bytes();
+  for (const FlatLook& flat : flatLooks_) bytes += flat.picture.bytes();
   return bytes;
 }
 
@@ -579,6 +675,7 @@ void Canvas::forgetPictures() {
   turnedShapeBytes_ = 0;
   turned_.clear();
   turnedBytes_ = 0;
+  flatLooks_.clear();
   images_.clear();
 }
 
@@ -595,7 +692,7 @@ bool Canvas::evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t bud
   bool freed = false;
   for (auto it : unused) {
     if (bytes <= budget) break;
-    bytes -= bytesOf(it->second.width, it->second.height);
+    bytes -= it->second.bytes();
     kept.erase(it);
     freed = true;
   }
@@ -603,11 +700,11 @@ bool Canvas::evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t bud
 }
 
 template <class Pictures>
-bool Canvas::evictOld(Pictures& kept, std::size_t& bytes) {
+bool Canvas::evictOld(Pictures& kept, std::size_t& bytes, std::int64_t lifetimeFrames) {
   bool freed = false;
   for (auto it = kept.begin(); it != kept.end();) {
-    if (frame_ - it->second.lastFrame > kTextureLifetimeFrames) {
-      bytes -= bytesOf(it->second.width, it->second.height);
+    if (frame_ - it->second.lastFrame > lifetimeFrames) {
+      bytes -= it->second.bytes();
       it = kept.erase(it);
       freed = true;
     } else {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "desktop/turned_resampler.h"
+
 namespace desktop {
 namespace {
 
@@ -55,7 +57,7 @@ SDL_Rect coveredPixels(const DrawnQuad& quad) {
   return SDL_IntersectRect(&covered, &quad.clip, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
 }
 
-void submit(SDL_Renderer* renderer, const DrawnQuad& q) {
+void submit(SDL_Renderer* renderer, const DrawnQuad& q, TurnedResampler* resampler) {
   if (q.texture == nullptr) {
     // An opaque fill replaces the pixels, which the software renderer does far faster than blending.
     SDL_SetRenderDrawBlendMode(renderer, q.fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -68,14 +70,15 @@ void submit(SDL_Renderer* renderer, const DrawnQuad& q) {
   if (q.copied) {
     SDL_SetTextureAlphaMod(q.texture, q.alpha);
     SDL_RenderCopy(renderer, q.texture, nullptr, &q.copy);
-  } else {
+  } else if (q.pixels == nullptr || resampler == nullptr || !resampler->draw(q, *q.pixels)) {
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetTextureAlphaMod(q.texture, 255);  // the corners carry it
     SDL_RenderGeometry(renderer, q.texture, q.corners, 4, kIndices, 6);
   }
 }
 
-void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, const SDL_Rect* within) {
+void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, TurnedResampler* resampler,
+               const SDL_Rect* within) {
   auto first = quads.begin();
   if (within != nullptr) {
     // What a quad paints over opaquely cannot be seen there.
@@ -98,7 +101,14 @@ void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, cons
       if (!SDL_HasIntersection(&covered, within)) continue;
     }
     SDL_RenderSetClipRect(renderer, clip);
-    submit(renderer, q);
+    if (drawn == first && within != nullptr && q.texture != nullptr && contains(q.opaque, *within)) {
+      // The cover's pixels there are all opaque: copying them is blending them, and far faster.
+      DrawnQuad copied = q;
+      copied.blend = SDL_BLENDMODE_NONE;
+      submit(renderer, copied, resampler);
+      continue;
+    }
+    submit(renderer, q, resampler);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

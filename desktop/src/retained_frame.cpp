@@ -137,9 +137,10 @@ std::vector<SDL_Rect> damage(const std::vector<DrawnQuad>& before, const std::ve
   return areas;
 }
 
-bool RetainedFrame::draw(SDL_Renderer* renderer, std::vector<DrawnQuad>& quads, bool keepsPixels) {
+bool RetainedFrame::draw(SDL_Renderer* renderer, std::vector<DrawnQuad>& quads, bool keepsPixels,
+                         TurnedResampler* resampler) {
   if (!known_) {
-    submitAll(renderer, quads);
+    submitAll(renderer, quads, resampler);
   } else {
     const std::vector<SDL_Rect> changed = damage(shown_, quads);
     if (changed.empty()) {
@@ -147,9 +148,9 @@ bool RetainedFrame::draw(SDL_Renderer* renderer, std::vector<DrawnQuad>& quads, 
       return false;
     }
     if (keepsPixels) {
-      for (const SDL_Rect& area : changed) submitAll(renderer, quads, &area);
+      for (const SDL_Rect& area : changed) submitAll(renderer, quads, resampler, &area);
     } else {
-      submitAll(renderer, quads);
+      submitAll(renderer, quads, resampler);
     }
   }
   shown_.swap(quads);

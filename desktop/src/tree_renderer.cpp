@@ -133,7 +133,10 @@ void TreeRenderer::drawLook(const ui::LookData& look, float width, float height,
     canvas_.save();
     canvas_.transform(Transform::scaling(width / look.width, height / look.height));
   }
-  for (const ui::Primitive& primitive : look.primitives) drawPrimitive(primitive, tint);
+  const auto primitives = [&] {
+    for (const ui::Primitive& primitive : look.primitives) drawPrimitive(primitive, tint);
+  };
+  if (look.primitives.size() < 2 || !canvas_.drawTurnedAsOne(look, tint, primitives)) primitives();
   if (scaled) canvas_.restore();
 }
 

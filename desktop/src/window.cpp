@@ -135,7 +135,7 @@ void Window::draw(ui::Root& root) {
   renderer_->tree().drawInViewport(root, letterbox_.transform(), {0, 0, root.width(), root.height()});
   canvas.deferDrawing(nullptr);
   // Only what changed is drawn, and an unchanged frame is not shown again.
-  if (renderer_->retained().draw(renderer_->sdl(), quads_, renderer_->keepsPixels()))
+  if (renderer_->retained().draw(renderer_->sdl(), quads_, renderer_->keepsPixels(), &canvas.resampler()))
     SDL_RenderPresent(renderer_->sdl());
   canvas.endFrame();
 }

@@ -157,4 +157,23 @@ inline SurfacePtr readPicture(const std::filesystem::path& file) {
   return SurfacePtr(IMG_Load(file.c_str()));
 }
 
+// Pixels of `a` that no pixel of `b` within one pixel matches (by `tolerance` in each channel).
+inline int unmatched(SDL_Surface* a, SDL_Surface* b, int tolerance) {
+  const auto close = [tolerance](const Rgba& p, const Rgba& q) {
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance;
+  };
+  int count = 0;
+  for (int y = 1; y + 1 < a->h; ++y) {
+    for (int x = 1; x + 1 < a->w; ++x) {
+      const Rgba p = pixelAt(a, x, y);
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx) found = close(p, pixelAt(b, x + dx, y + dy));
+      count += !found;
+    }
+  }
+  return count;
+}
+
 }  // namespace desktop::testing

@@ -113,7 +113,7 @@ TEST_F(RetainedFrameTest, DrawnWhereItChangedAFrameHasThePixelsOfTheWholeFrame) 
     badge->setPosition(195 + static_cast<float>(step % 4), 60 + static_cast<float>(step % 3));
     card->setScale(1 + 0.013f * static_cast<float>(step), 1 + 0.011f * static_cast<float>(step));
     std::vector<DrawnQuad> quads = retained.quads(*top);
-    frame.draw(retained.renderer.get(), quads, true);
+    frame.draw(retained.renderer.get(), quads, true, &retained.canvas.resampler());
     retained.canvas.endFrame();
     whole.drawWhole(*top);
     ASSERT_TRUE(samePixels(retained.pixels.get(), whole.pixels.get()));
@@ -127,13 +127,13 @@ TEST_F(RetainedFrameTest, AFrameLikeTheOneShownIsNotDrawnAndForgettingDrawsItWho
   Picture picture(text);
   RetainedFrame frame;
   std::vector<DrawnQuad> quads = picture.quads(*top);
-  EXPECT_TRUE(frame.draw(picture.renderer.get(), quads, true));
+  EXPECT_TRUE(frame.draw(picture.renderer.get(), quads, true, &picture.canvas.resampler()));
   quads = picture.quads(*top);
-  EXPECT_FALSE(frame.draw(picture.renderer.get(), quads, true));
+  EXPECT_FALSE(frame.draw(picture.renderer.get(), quads, true, &picture.canvas.resampler()));
   SDL_FillRect(picture.pixels.get(), nullptr, 0);  // the shown pixels are lost
   frame.forget();
   quads = picture.quads(*top);
-  EXPECT_TRUE(frame.draw(picture.renderer.get(), quads, true));
+  EXPECT_TRUE(frame.draw(picture.renderer.get(), quads, true, &picture.canvas.resampler()));
   Picture whole(text);
   whole.drawWhole(*top);
   EXPECT_TRUE(samePixels(picture.pixels.get(), whole.pixels.get()));

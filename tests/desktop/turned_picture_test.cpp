@@ -19,6 +19,7 @@ namespace {
 
 using testing::pixelAt;
 using testing::Rgba;
+using testing::unmatched;
 
 // Where the picture's corners land when its centre is at `at`.
 std::vector<SDL_FPoint> outputCorners(const TurnedFrame& frame, SDL_FPoint at) {
@@ -64,25 +65,6 @@ TEST(TurnTest, NearlyEqualTurnsShareOnePictureAndAWobbleNeedsFew) {
     if (std::find(seen.begin(), seen.end(), turn) == seen.end()) seen.push_back(turn);
   }
   EXPECT_LE(seen.size(), 40u);
-}
-
-// Pixels of `a` that no pixel of `b` within one pixel matches (by `tolerance` in each channel).
-int unmatched(SDL_Surface* a, SDL_Surface* b, int tolerance) {
-  const auto close = [tolerance](const Rgba& p, const Rgba& q) {
-    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
-           std::abs(p.b - q.b) <= tolerance;
-  };
-  int count = 0;
-  for (int y = 1; y + 1 < a->h; ++y) {
-    for (int x = 1; x + 1 < a->w; ++x) {
-      const Rgba p = pixelAt(a, x, y);
-      bool found = false;
-      for (int dy = -1; dy <= 1 && !found; ++dy)
-        for (int dx = -1; dx <= 1 && !found; ++dx) found = close(p, pixelAt(b, x + dx, y + dy));
-      count += !found;
-    }
-  }
-  return count;
 }
 
 class TurnedPictureTest : public ::testing::Test, protected testing::SoftwareCanvas {
@@ -174,7 +156,8 @@ TEST_F(TurnedPictureTest, ATurnSeenAgainIsDrawnFromItsKeptPicture) {
 }
 
 TEST_F(TurnedPictureTest, TurnedPicturesNotDrawnNowStayWithinWhatARoomNeeds) {
-  constexpr std::size_t kRoom = 4u << 20;
+  constexpr std::size_t kRoom = 4u << 20;  // of turned pictures
+  constexpr std::size_t kUpright = 6u << 20;
   Shape shape = star();
   std::size_t largest = 0;
   Canvas::DrawnQuad last;
@@ -186,7 +169,8 @@ TEST_F(TurnedPictureTest, TurnedPicturesNotDrawnNowStayWithinWhatARoomNeeds) {
            }).at(0);
     largest = std::max(largest, canvas.keptBytes());
   }
-  EXPECT_LE(largest, 2 * kRoom + (1u << 20)) << "the room's turns, and upright pictures of those resampled";
+  EXPECT_LE(largest, kRoom + kUpright + (1u << 20))
+      << "the room's turns, and upright pictures of those resampled";
   EXPECT_GT(largest, kRoom / 2);
   EXPECT_FALSE(last.copied) << "a turn finding the budget full is resampled, not made anew each frame";
   canvas.forgetPictures();
@@ -201,7 +185,8 @@ TEST_F(TurnedPictureTest, APictureTooLargeToKeepForEachTurnIsResampledEachFrame)
   });
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_FALSE(drawn[0].copied);
-  EXPECT_LT(canvas.keptBytes(), 300u << 10) << "only the upright picture";
+  EXPECT_NE(drawn[0].pixels, nullptr) << "the software renderer's pictures are resampled by the game";
+  EXPECT_LT(canvas.keptBytes(), 600u << 10) << "only the upright picture and its pixels read back";
 }
 
 }  // namespace

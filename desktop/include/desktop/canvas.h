@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,7 +25,9 @@
 #include "desktop/text_renderer.h"
 #include "desktop/transform.h"
 #include "desktop/turned_picture.h"
+#include "desktop/turned_resampler.h"
 #include "ui/format/basic_types.h"
+#include "ui/format/look.h"
 
 namespace desktop {
 
@@ -37,6 +40,8 @@ class Canvas {
 
   SDL_Renderer* renderer() const { return renderer_; }
   TextRenderer& textRenderer() { return text_; }
+  // Draws the turned quads that carry their picture's pixels, on SDL's software renderer.
+  TurnedResampler& resampler() { return resampler_; }
 
   // ---- state
   void save();
@@ -61,6 +66,11 @@ class Canvas {
   // `wrap` is set. Text is rendered at the output resolution.
   void text(std::string_view text, const TextStyle& style, const SDL_FRect& box, ui::VAlign verticalAlign,
             bool wrap);
+  // Draws what `draw` draws of `look` (with `tint`) as one picture, made upright once per look,
+  // scale and tint and turned as the current transform turns it, when the game resamples turned
+  // pictures (SDL's software renderer) and the transform turns it at full alpha: one resample
+  // instead of one per primitive. False when it does not, and then nothing was drawn.
+  bool drawTurnedAsOne(const ui::LookData& look, ui::Color tint, const std::function<void()>& draw);
   // Draws the whole texture stretched over `box`.
   void texture(SDL_Texture* texture, const SDL_FRect& box);
   // An image file (PNG and the other SDL_image formats), loaded once and kept.
@@ -107,6 +117,12 @@ class Canvas {
     std::int64_t lastFrame = 0;
     std::uint64_t id = 0;     // never given to another picture
     SDL_FPoint origin{0, 0};  // of a turned picture: where its 0,0 lies from the point it is drawn around
+    mutable SurfacePtr pixels;  // read back when it is first drawn resampled
+    // The memory it holds: its texture's, and its pixels'.
+    std::size_t bytes() const {
+      const std::size_t texture = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+      return pixels ? 2 * texture : texture;
+    }
   };
   // A kept picture turned.
   struct TurnedKey {
@@ -123,12 +139,15 @@ class Canvas {
   // A texture of `width` x `height` pixels stretched over a box known to be visible; `opaqueInside`
   // is the part of its pixels known to be opaque.
   void drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque,
-                       const SDL_Rect& opaqueInside = {});
+                       const SDL_Rect& opaqueInside = {}, const SDL_Surface* pixels = nullptr);
   void drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box);
   // A copy of the picture turned as the current transform turns `box`; false
   // when the renderer cannot make one.
   bool drawTurned(const CachedTexture& picture, const SDL_FRect& box);
   void drawTurned(const TurnedShapeLook& look, SDL_FPoint centre);
+  // The pixels of a picture drawn turned without a kept turned copy, when the game resamples it
+  // itself; else null.
+  const SDL_Surface* resampledPixels(const CachedTexture& picture);
   // A plain copy of a turned picture around the output point `centre`.
   void drawAround(CachedTexture& turned, SDL_FPoint centre);
   // A quad of `texture` with the alpha and the clip in force; false when it is wholly transparent.
@@ -144,9 +163,9 @@ class Canvas {
   // when it freed any.
   template <class Pictures>
   bool evictOverBudget(Pictures& kept, std::size_t& bytes, std::size_t budget);
-  // Frees the pictures of `kept` not drawn for a while; true when it freed any.
+  // Frees the pictures of `kept` not drawn for more than `lifetimeFrames`; true when it freed any.
   template <class Pictures>
-  bool evictOld(Pictures& kept, std::size_t& bytes);
+  bool evictOld(Pictures& kept, std::size_t& bytes, std::int64_t lifetimeFrames);
   // Bytes of pictures kept for the current output size, of `designBytes` at the design size.
   std::size_t budget(std::size_t designBytes) const;
   // Whether a picture turned to cover these output bounds is small enough to
@@ -156,6 +175,19 @@ class Canvas {
   CachedTexture* find(const std::string& key);
   // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.
   CachedTexture keep(SurfacePtr surface, bool grayed);
+  // A look flattened into one upright picture at rounded output scales.
+  struct FlatLook {
+    ui::LookData look;
+    ui::Color tint;
+    bool grayed = false;
+    float scaleX = 0;
+    float scaleY = 0;
+    SDL_FRect box{0, 0, 0, 0};  // local area the picture covers; none: it cannot be flattened
+    CachedTexture picture;
+  };
+  // The flattened picture of `look` at these scales, made now by drawing `draw` when there is none.
+  FlatLook& flatLook(const ui::LookData& look, ui::Color tint, float scaleX, float scaleY,
+                     const std::function<void()>& draw);
   using TextEntry = std::pair<const TextLook, CachedTexture>;
   using ShapeEntry = std::pair<const ShapeLook, CachedTexture>;
   // A shape as given (its colours grayed, its output scales not yet rounded) and drawn: the local
@@ -176,6 +208,9 @@ class Canvas {
 
   SDL_Renderer* renderer_;
   TextRenderer& text_;
+  TurnedResampler resampler_;
+  // SDL's software renderer resamples a blended triangle far slower than the game does.
+  bool resamplesTurned_ = false;
   State state_;
   std::vector<State> saved_;
   std::unordered_map<std::string, CachedTexture> textures_;  // images
@@ -187,6 +222,7 @@ class Canvas {
   std::unordered_map<TurnedShapeLook, CachedTexture, TurnedShapeLookHash> turnedShapes_;
   std::size_t turnedShapeBytes_ = 0;
   std::unordered_map<TurnedKey, CachedTexture, TurnedKeyHash> turned_;  // texts and images
+  std::vector<FlatLook> flatLooks_;
   std::size_t turnedBytes_ = 0;
   std::uint64_t nextPictureId_ = 1;
   SDL_Rect output_{0, 0, 0, 0};

@@ -8,10 +8,13 @@
 
 namespace desktop {
 
+class TurnedResampler;
+
 // Without a texture a rect `fill`ed into `copy`; with one a copy into `copy`
 // when `copied`, else the four `corners`; with the alpha, the blend mode and
 // the clip in force. `opaque`: output pixels it is known to paint with opaque
 // pixels (inside its clip; empty: none known), which follows from the rest.
+// `pixels`: the texture's pixels, when a turned quad is resampled by the game.
 struct DrawnQuad {
   SDL_Texture* texture = nullptr;
   bool copied = false;
@@ -23,6 +26,7 @@ struct DrawnQuad {
   bool clipped = false;
   SDL_Rect clip{0, 0, 0, 0};
   SDL_Rect opaque{0, 0, 0, 0};
+  const SDL_Surface* pixels = nullptr;
 };
 
 bool operator==(const DrawnQuad& a, const DrawnQuad& b);
@@ -30,12 +34,14 @@ bool operator==(const DrawnQuad& a, const DrawnQuad& b);
 // The output pixels the quad may change (inside its clip); empty when none.
 SDL_Rect coveredPixels(const DrawnQuad& quad);
 
-// Gives the quad to SDL with whatever clip the renderer has.
-void submit(SDL_Renderer* renderer, const DrawnQuad& quad);
+// Gives the quad to SDL with whatever clip the renderer has; a turned quad with
+// `pixels` through `resampler` when one is given.
+void submit(SDL_Renderer* renderer, const DrawnQuad& quad, TurnedResampler* resampler);
 
 // Gives the quads to SDL in order, each inside its clip and inside `within`
 // when that is given, there from the topmost that paints all of it opaquely;
 // leaves the renderer unclipped.
-void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, const SDL_Rect* within = nullptr);
+void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, TurnedResampler* resampler,
+               const SDL_Rect* within = nullptr);
 
 }  // namespace desktop

@@ -23,8 +23,10 @@ class RetainedFrame {
   // software renderer does, OpenGL's does not), everywhere after forget().
   // False when nothing differs, and then nothing was drawn. Keeps `quads`
   // and gives back the frame shown before in it. The textures of the frame
-  // shown last must live until the next call.
-  bool draw(SDL_Renderer* renderer, std::vector<DrawnQuad>& quads, bool keepsPixels);
+  // shown last must live until the next call. Turned quads with pixels go
+  // through `resampler` when one is given.
+  bool draw(SDL_Renderer* renderer, std::vector<DrawnQuad>& quads, bool keepsPixels,
+            TurnedResampler* resampler);
   // The next frame is drawn everywhere (the shown pixels are lost, or the
   // textures of the frame shown last are gone).
   void forget() { known_ = false; }

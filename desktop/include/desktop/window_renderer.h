@@ -56,9 +56,10 @@ class WindowRenderer {
 
   SDL_Window* window_;
   TextRenderer& text_;
+  // Declared first, the renderer goes last: the canvas's textures belong to it.
+  RendererPtr renderer_;
   std::unique_ptr<TreeRenderer> tree_;
   std::unique_ptr<Canvas> canvas_;
-  RendererPtr renderer_;
   bool keepsPixels_ = false;
   RetainedFrame retained_;
   std::unique_ptr<RendererProbe> probe_;
