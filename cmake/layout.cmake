@@ -41,7 +41,7 @@ function(velmora_beside_the_layers target)
 endfunction()
 
 # A shared library of the game, libvelmora_<target>.so, that exports only `namespaces`
-# (cmake/layer_exports.map.in) and calls its own functions directly.
+# (cmake/layer_exports.map.in).
 function(velmora_shared_library target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME velmora_${target})
   velmora_beside_the_layers(${target})
@@ -54,13 +54,15 @@ function(velmora_shared_library target)
   endforeach()
   set(exports ${CMAKE_CURRENT_BINARY_DIR}/${target}_exports.map)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/layer_exports.map.in ${exports} @ONLY)
-  target_link_options(${target} PRIVATE -Wl,--version-script=${exports} -Wl,-Bsymbolic-functions)
+  target_link_options(${target} PRIVATE -Wl,--version-script=${exports})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports})
 endfunction()
 
 # libvelmora_core.so: the objects of the layers given after LAYERS (velmora_layer(... CORE)), which
 # export NAMESPACES. Each layer keeps its own target and link list; the program and the offscreen
-# module share the one library, which the loader maps and searches as one.
+# module share the one library, which the loader maps and searches as one. Its calls, vtables and
+# typeinfo bind within it when it is linked; only its variables (cmake/data_symbols.cmake) are
+# left to the loader, as a program may hold a copy of them.
 function(velmora_core_library)
   cmake_parse_arguments(arg "" "" "LAYERS;NAMESPACES" ${ARGN})
   add_library(velmora_core SHARED)
@@ -68,6 +70,23 @@ function(velmora_core_library)
   target_link_libraries(velmora_core PRIVATE ${arg_LAYERS})
   velmora_shared_library(velmora_core ${arg_NAMESPACES})
   set_target_properties(velmora_core PROPERTIES OUTPUT_NAME velmora_core)
+
+  set(objects "")
+  foreach(layer ${arg_LAYERS})
+    list(APPEND objects $<TARGET_OBJECTS:${layer}>)
+  endforeach()
+  set(object_list ${CMAKE_CURRENT_BINARY_DIR}/velmora_core_objects.txt)
+  file(GENERATE OUTPUT ${object_list} CONTENT "$<JOIN:${objects},\n>\n")
+  set(variables ${CMAKE_CURRENT_BINARY_DIR}/velmora_core_variables.list)
+  add_custom_command(OUTPUT ${variables}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJECTS=${object_list} -DOUTPUT=${variables}
+            -P ${PROJECT_SOURCE_DIR}/cmake/data_symbols.cmake
+    DEPENDS ${objects} ${object_list} ${PROJECT_SOURCE_DIR}/cmake/data_symbols.cmake
+    COMMENT "Listing the variables of libvelmora_core.so"
+    VERBATIM)
+  target_sources(velmora_core PRIVATE ${variables})
+  target_link_options(velmora_core PRIVATE -Wl,--dynamic-list=${variables})
+  set_property(TARGET velmora_core APPEND PROPERTY LINK_DEPENDS ${variables})
 endfunction()
 
 # The paths a program takes from its own folder: "VELMORA_INSTALLED_*" in a prefix, "VELMORA_BUILT_*"

@@ -1,7 +1,9 @@
-# velmora_ui_package(TARGET <lib> PACKAGE_DIR <dir> [NAMESPACE <name>] [CHUNKS <n>]
+# velmora_ui_package(TARGET <lib> PACKAGE_DIR <dir> [NAMESPACE <name>] [CHUNKS <n>] [CORE]
 #                    [COMPLETE <Item> <header>...] [BINDER_ELSEWHERE] [SOURCES <hand-written .cpp>...])
 # Generates the classes of a UI package with uigen at build time and builds them (plus SOURCES) into
 # the static library <lib>, linking `ui`, and their member table, for tests, into <lib>_member_table.
+# CORE builds them into libvelmora_core.so instead, as a layer of it (velmora_core_objects): the
+# link list is then <lib>_objects', which links `ui_objects`.
 # The classes are defined in CHUNKS sources (default 1) that compile in parallel. Generated headers
 # are included as "<Package>/UI_<Item>.h"; an item named in COMPLETE is generated as the form
 # UI_<Item>Form ("<Package>/UI_<Item>Form.h"), which the hand-written class UI_<Item>, declared in
@@ -19,7 +21,7 @@
 # read here so that the build knows which command makes them. The list changes only when the set of
 # classes does; the next build then runs CMake again (a new build tree, once, after its first build).
 function(velmora_ui_package)
-  cmake_parse_arguments(arg "BINDER_ELSEWHERE" "TARGET;PACKAGE_DIR;NAMESPACE;CHUNKS" "COMPLETE;SOURCES" ${ARGN})
+  cmake_parse_arguments(arg "BINDER_ELSEWHERE;CORE" "TARGET;PACKAGE_DIR;NAMESPACE;CHUNKS" "COMPLETE;SOURCES" ${ARGN})
   if(NOT arg_TARGET OR NOT arg_PACKAGE_DIR)
     message(FATAL_ERROR "velmora_ui_package: TARGET and PACKAGE_DIR are required")
   endif()
@@ -84,14 +86,22 @@ function(velmora_ui_package)
     COMMENT "Checking UI package ${folder}"
     VERBATIM)
 
-  add_library(${arg_TARGET} STATIC ${class_sources} ${arg_SOURCES} ${stamp} ${checked})
-  target_include_directories(${arg_TARGET} PUBLIC ${out_dir})
-  target_link_libraries(${arg_TARGET} PUBLIC ui velmora_flags)
+  set(sources ${class_sources} ${arg_SOURCES} ${stamp} ${checked})
+  if(arg_CORE)
+    set(classes ${arg_TARGET}_objects)
+    velmora_core_objects(${arg_TARGET} ${sources})
+    target_link_libraries(${classes} PUBLIC ui_objects velmora_flags)
+  else()
+    set(classes ${arg_TARGET})
+    add_library(${classes} STATIC ${sources})
+    target_link_libraries(${classes} PUBLIC ui velmora_flags)
+  endif()
+  target_include_directories(${classes} PUBLIC ${out_dir})
   if(arg_BINDER_ELSEWHERE)
     set_property(TARGET ${arg_TARGET} PROPERTY VELMORA_BINDER_SOURCE ${binder_source})
     set_property(TARGET ${arg_TARGET} PROPERTY VELMORA_BINDER_DIR ${binder_dir})
   else()
-    target_sources(${arg_TARGET} PRIVATE ${binder_source})
+    target_sources(${classes} PRIVATE ${binder_source})
   endif()
 
   add_library(${arg_TARGET}_member_table STATIC ${member_table_source})
@@ -99,8 +109,9 @@ function(velmora_ui_package)
 endfunction()
 
 # velmora_ui_package_binder(TARGET <lib> PACKAGE <package lib>)
-# Builds the binder of a package made with BINDER_ELSEWHERE into <lib>, which defines the classes
-# that complete the package's forms (or links the libraries that do).
+# Builds the binder of a package made with BINDER_ELSEWHERE into <lib> (a layer's target that
+# compiles, `<layer>_objects` in the core library), which defines the classes that complete the
+# package's forms (or links the libraries that do).
 function(velmora_ui_package_binder)
   cmake_parse_arguments(arg "" "TARGET;PACKAGE" "" ${ARGN})
   get_target_property(source ${arg_PACKAGE} VELMORA_BINDER_SOURCE)
