@@ -22,6 +22,21 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
          inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
 }
 
+long long areaOf(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+// The parts of `outer` outside `inner`, which lies in it: the rows above and below, and beside it.
+std::vector<SDL_Rect> around(const SDL_Rect& outer, const SDL_Rect& inner) {
+  std::vector<SDL_Rect> strips;
+  const auto add = [&strips](SDL_Rect r) {
+    if (r.w > 0 && r.h > 0) strips.push_back(r);
+  };
+  add({outer.x, outer.y, outer.w, inner.y - outer.y});
+  add({outer.x, inner.y + inner.h, outer.w, outer.y + outer.h - inner.y - inner.h});
+  add({outer.x, inner.y, inner.x - outer.x, inner.h});
+  add({inner.x + inner.w, inner.y, outer.x + outer.w - inner.x - inner.w, inner.h});
+  return strips;
+}
+
 bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.position.x == b.position.x && a.position.y == b.position.y && sameColor(a.color, b.color) &&
          a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
@@ -84,6 +99,19 @@ void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, Turn
     // What a quad paints over opaquely cannot be seen there.
     const auto hidesWithin = [within](const DrawnQuad& q) { return contains(q.opaque, *within); };
     const auto cover = std::find_if(quads.rbegin(), quads.rend(), hidesWithin);
+    // One higher up that hides most of it is drawn from there, and the strips around it apart.
+    const auto hidesMost = [within](const DrawnQuad& q) {
+      SDL_Rect hidden{0, 0, 0, 0};
+      return SDL_IntersectRect(&q.opaque, within, &hidden) && 2 * areaOf(hidden) >= areaOf(*within);
+    };
+    const auto partCover = std::find_if(quads.rbegin(), cover, hidesMost);
+    if (partCover != cover) {
+      SDL_Rect hidden{0, 0, 0, 0};
+      SDL_IntersectRect(&partCover->opaque, within, &hidden);
+      submitAll(renderer, quads, resampler, &hidden);
+      for (const SDL_Rect& strip : around(*within, hidden)) submitAll(renderer, quads, resampler, &strip);
+      return;
+    }
     if (cover != quads.rend()) first = std::prev(cover.base());
   }
   for (auto drawn = first; drawn != quads.end(); ++drawn) {
