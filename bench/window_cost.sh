@@ -3,9 +3,9 @@
 # choice ("picked": the one the game picks by itself; "software": SDL's
 # software renderer, forced), on a virtual display, driven with the mouse:
 # - standing still: the share of one core the game process uses and the
-#   frames it presents over --still seconds on the main menu, the achievement
-#   screen, the failed and the cleared dialogs of levels 1 and 2 and in every
-#   level of --levels (each entered from the menu; the run stops, saying so,
+#   frames it presents over --still seconds on the main menu, both pages of
+#   the achievement screen, the failed and the cleared dialogs of levels 1 and
+#   2 and in every level of --levels (each entered from the menu; the run stops, saying so,
 #   when the game does not log the level's button or the steps of an ending);
 # - panning through the three panels of the --busiest level: core share,
 #   frames presented and the CPU milliseconds per frame;
@@ -128,6 +128,8 @@ screens() {
   standStill "menu"
   click 224 581 && sleep 2
   standStill "achievements"
+  click 950 48 && sleep 1  # the failed endings, whose viruses wobble locked or not
+  standStill "achievements, failed endings"
   click 109 50 && sleep 1
   openChapter1
   enterLevel 1
