@@ -464,10 +464,8 @@ void Canvas::texture(SDL_Texture* texture, const SDL_FRect& box) {
 bool Canvas::drawTurnedAsOne(const ui::LookData& look, ui::Color tint, const std::function<void()>& draw) {
   const Transform& t = state_.transform;
   if (!resamplesTurned_ || upright(t) || state_.alpha < 1) return false;
-  const auto rounded = [](float scale) {
-    return std::max(1.0f, std::round(scale * kTurnedScaleSteps)) / kTurnedScaleSteps;
-  };
-  FlatLook& flat = flatLook(look, tint, rounded(std::hypot(t.a, t.b)), rounded(std::hypot(t.c, t.d)), draw);
+  FlatLook& flat = flatLook(look, tint, roundedScale(std::hypot(t.a, t.b), kTurnedScaleSteps),
+                            roundedScale(std::hypot(t.c, t.d), kTurnedScaleSteps), draw);
   flat.picture.lastFrame = frame_;
   if (!flat.picture.texture) return false;
   if (visible(flat.box)) drawVisibleQuad(flat.picture, flat.box);
@@ -507,8 +505,7 @@ Canvas::FlatLook& Canvas::flatLook(const ui::LookData& look, ui::Color tint, flo
   FlatLook flat{look, tint, grayed, scaleX, scaleY, {0, 0, 0, 0}, {}};
   SDL_Rect bounds{0, 0, 0, 0};
   if (SurfacePtr picture = flattened(renderer_, parts, bounds)) {
-    flat.picture = keep(SurfacePtr(SDL_DuplicateSurface(picture.get())), false);
-    flat.picture.pixels = std::move(picture);
+    flat.picture = keep(std::move(picture), false, true);
     flat.box = {static_cast<float>(bounds.x) / scaleX, static_cast<float>(bounds.y) / scaleY,
                 static_cast<float>(bounds.w) / scaleX, static_cast<float>(bounds.h) / scaleY};
   }
@@ -525,7 +522,7 @@ Canvas::CachedTexture* Canvas::find(const std::string& key) {
   return &found->second;
 }
 
-Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed) {
+Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed, bool keepPixels) {
   CachedTexture entry;
   entry.lastFrame = frame_;
   entry.id = nextPictureId_++;
@@ -536,6 +533,7 @@ Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed) {
     entry.height = surface->h;
     entry.opaqueInside = opaqueInside(surface.get());
     entry.opaque = entry.opaqueInside.w == surface->w && entry.opaqueInside.h == surface->h;
+    if (keepPixels) entry.pixels = std::move(surface);
   }
   return entry;
 }

@@ -22,8 +22,6 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
          inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
 }
 
-long long areaOf(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
-
 // The parts of `outer` outside `inner`, which lies in it: the rows above and below, and beside it.
 std::vector<SDL_Rect> around(const SDL_Rect& outer, const SDL_Rect& inner) {
   std::vector<SDL_Rect> strips;

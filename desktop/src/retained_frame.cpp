@@ -14,8 +14,6 @@ constexpr std::size_t kMostAreas = 4;
 // to this many; more are all redrawn, from the first to the last.
 constexpr std::size_t kMostUnmatched = 64;
 
-long long areaOf(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
-
 SDL_Rect joined(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
   SDL_UnionRect(&a, &b, &both);

@@ -161,10 +161,8 @@ std::size_t TurnedShapeLookHash::operator()(const TurnedShapeLook& look) const {
 }
 
 ShapeLook shapeLook(const Shape& shape, float scaleX, float scaleY, SDL_FPoint& origin, float scaleSteps) {
-  const auto rounded = [scaleSteps](float scale) {
-    return std::max(std::round(scale * scaleSteps), 1.0f) / scaleSteps;
-  };
-  return ShapeLook{movedToOrigin(shape, origin), rounded(scaleX), rounded(scaleY)};
+  return ShapeLook{movedToOrigin(shape, origin), roundedScale(scaleX, scaleSteps),
+                   roundedScale(scaleY, scaleSteps)};
 }
 
 std::optional<TurnedShapeLook> turnedShapeLook(const Shape& shape, const Transform& t, SDL_FPoint& centre) {

@@ -173,8 +173,9 @@ class Canvas {
   bool keepsTurned(const SDL_FRect& bounds, std::size_t kept, std::size_t designBudget) const;
   // The kept picture of an image for `key`, or null.
   CachedTexture* find(const std::string& key);
-  // A texture of `surface` (desaturated when `grayed`) to keep; null surface: none.
-  CachedTexture keep(SurfacePtr surface, bool grayed);
+  // A texture of `surface` (desaturated when `grayed`) to keep, with the surface as its pixels
+  // when `keepPixels`; null surface: none.
+  CachedTexture keep(SurfacePtr surface, bool grayed, bool keepPixels = false);
   // A look flattened into one upright picture at rounded output scales.
   struct FlatLook {
     ui::LookData look;

@@ -31,6 +31,9 @@ struct DrawnQuad {
 
 bool operator==(const DrawnQuad& a, const DrawnQuad& b);
 
+// The pixels a rect holds.
+inline long long areaOf(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
 // The output pixels the quad may change (inside its clip); empty when none.
 SDL_Rect coveredPixels(const DrawnQuad& quad);
 

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -57,6 +59,11 @@ struct ShapeLookHash {
 inline constexpr float kExactScaleSteps = 1024;
 inline constexpr float kScaledScaleSteps = 64;
 inline constexpr float kTurnedScaleSteps = 16;
+
+// `scale` rounded to `scaleSteps` per unit, one step at least.
+inline float roundedScale(float scale, float scaleSteps) {
+  return std::max(std::round(scale * scaleSteps), 1.0f) / scaleSteps;
+}
 
 // The look of `shape` drawn with output scales `scaleX` and `scaleY`, rounded
 // to `scaleSteps`; `origin` gets where the look's 0,0 lies in the shape's
