@@ -9,7 +9,7 @@ namespace desktop {
 namespace {
 
 // Separate changes are redrawn apart, up to this many areas; more are joined.
-constexpr std::size_t kMostAreas = 4;
+constexpr std::size_t kMostAreas = 8;
 // Quads that came, went or changed while others came or went are matched up
 // to this many; more are all redrawn, from the first to the last.
 constexpr std::size_t kMostUnmatched = 64;

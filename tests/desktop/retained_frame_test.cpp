@@ -164,6 +164,28 @@ TEST_F(RetainedFrameTest, TheDamageIsWhereQuadsDifferInSeparateAreas) {
   EXPECT_EQ(areas[1].w, 14);
 }
 
+// A screen of wobbling pictures (the achievement screen's ten cards) redraws each apart, up to
+// eight: joining two would redraw the card edges and the gap between them too.
+TEST_F(RetainedFrameTest, SeparateChangesAreRedrawnApartUpToEightAndPastThatJoinedWhereThatAddsLeast) {
+  for (const int changes : {5, 8, 9}) {
+    SCOPED_TRACE(changes);
+    std::vector<DrawnQuad> before, after;
+    for (int i = 0; i < changes; ++i) {
+      // Five to a row, 100 px apart, but the second row's first two are 60 px apart.
+      const int x = i < 5 ? i * 100 : 500 + (i - 5) * (i < 7 ? 60 : 100), y = i < 5 ? 0 : 100;
+      before.push_back(filled(x, y, 40));
+      after.push_back(filled(x + 2, y, 40));
+    }
+    std::vector<SDL_Rect> areas = damage(before, after);
+    ASSERT_EQ(areas.size(), static_cast<std::size_t>(std::min(changes, 8)));
+    long long pixels = 0;
+    for (const SDL_Rect& area : areas) pixels += static_cast<long long>(area.w) * area.h;
+    // Each change is 42 x 40; the ninth joins the two nearest, with the 18 px between them.
+    const long long joined = changes > 8 ? 18 * 40 : 0;
+    EXPECT_EQ(pixels, changes * 42 * 40 + joined);
+  }
+}
+
 // A quad that comes or goes between others damages its own pixels and those
 // of the quads that changed, not everything drawn between them.
 TEST_F(RetainedFrameTest, AQuadThatComesOrGoesDamagesOnlyWhatItCovers) {
