@@ -52,7 +52,7 @@ struct Stage {
   desktop::SurfacePtr picture =
       desktop::makeArgbSurface(desktop::kDesignWidth, desktop::kDesignHeight);
   desktop::RendererPtr renderer{SDL_CreateSoftwareRenderer(picture.get())};
-  Canvas canvas{renderer.get(), text};
+  Canvas canvas{renderer.get(), text, picture.get()};
   desktop::TreeRenderer tree{canvas};
 
   Stage() { tree.setImageRoot(ui::Packages::assetsRoot()); }

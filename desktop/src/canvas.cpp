@@ -154,8 +154,8 @@ SurfacePtr desaturated(SDL_Surface* surface) {
   return copy;
 }
 
-Canvas::Canvas(SDL_Renderer* renderer, TextRenderer& text)
-    : renderer_(renderer), text_(text), resampler_(renderer) {
+Canvas::Canvas(SDL_Renderer* renderer, TextRenderer& text, SDL_Surface* drawnOn)
+    : renderer_(renderer), text_(text), resampler_(renderer, drawnOn) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   resamplesTurned_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&

@@ -36,7 +36,7 @@ SDL_Surface* OffscreenRenderer::draw(const ui::Object& root, int width, int heig
       picture_.reset();
       return nullptr;
     }
-    canvas_ = std::make_unique<Canvas>(renderer_.get(), text_);
+    canvas_ = std::make_unique<Canvas>(renderer_.get(), text_, picture_.get());
     tree_ = std::make_unique<TreeRenderer>(*canvas_);
   }
   text_.setDefaultFont(ui::defaultFont());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -25,51 +26,66 @@ Uint32 withAlpha(Uint32 pixel, unsigned alpha) {
   return (pixel & 0x00FFFFFFu) | (a << 24);
 }
 
-}  // namespace
+// `source`, neither clear nor opaque, over `under`, as SDL blends: each colour and the alpha are source * a +
+// under * (1 - a), but the alpha's source part is one.
+Uint32 over(Uint32 source, Uint32 under) {
+  const Uint32 a = source >> 24;
+  const Uint32 keep = 255 - a;
+  const auto mix = [keep](Uint32 top, Uint32 below) {
+    const Uint32 t = top + below * keep + 128;
+    return (t + (t >> 8)) >> 8;  // t / 255, rounded
+  };
+  const auto channel = [&](int shift) {
+    return mix(((source >> shift) & 0xFFu) * a, (under >> shift) & 0xFFu) << shift;
+  };
+  return (mix(a * 255, under >> 24) << 24) | channel(16) | channel(8) | channel(0);
+}
 
-bool TurnedResampler::draw(const DrawnQuad& quad, const SDL_Surface& pixels) {
-  if (pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || pixels.w <= 0 || pixels.h <= 0) return false;
-  const SDL_Rect covered = coveredPixels(quad);
-  const SDL_Rect view = drawable(renderer_);
-  SDL_Rect area{0, 0, 0, 0};
-  if (!SDL_IntersectRect(&covered, &view, &area)) return true;  // nothing of it shows
-  // Output p = o + u * (top - o) + v * (left - o) for the picture's u, v in [0, 1].
-  const SDL_FPoint o = quad.corners[0].position, top = quad.corners[1].position,
-                   left = quad.corners[3].position;
-  const double ax = top.x - o.x, ay = top.y - o.y, bx = left.x - o.x, by = left.y - o.y;
-  const double det = ax * by - ay * bx;
-  if (std::fabs(det) < 1e-9) return true;  // a quad without area draws nothing
-  const double width = pixels.w, height = pixels.h;
-  // Picture pixels, in 16.16 fixed point, per output pixel across and down.
-  const double columnAcross = by / det * width, rowAcross = -ay / det * height;
-  const double columnDown = -bx / det * width, rowDown = ax / det * height;
-  SDL_Texture* picture = scratch(area.w, area.h);
-  if (picture == nullptr) return false;
-  void* locked = nullptr;
-  int pitch = 0;
-  const SDL_Rect target{0, 0, area.w, area.h};
-  if (SDL_LockTexture(picture, &target, &locked, &pitch) != 0) return false;
-  const auto stepAcrossColumn = static_cast<std::int64_t>(std::llround(columnAcross * kFixedOne));
-  const auto stepAcrossRow = static_cast<std::int64_t>(std::llround(rowAcross * kFixedOne));
-  const auto columns = static_cast<std::uint64_t>(pixels.w), rows = static_cast<std::uint64_t>(pixels.h);
-  const unsigned alpha = quad.corners[0].color.a;
-  const auto* source = static_cast<const Uint32*>(pixels.pixels);
-  const auto sourcePitch = static_cast<std::uint64_t>(pixels.pitch / 4);
-  for (int y = 0; y < area.h; ++y) {
-    auto* out =
-        reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch);
-    const double dx = area.x + 0.5 - o.x, dy = area.y + y + 0.5 - o.y;
+// Where the output pixels of an area fall in a picture, in 16.16 fixed point.
+class PictureMap {
+ public:
+  // False when the quad has no area, and then it draws nothing.
+  bool set(const DrawnQuad& quad, const SDL_Surface& pixels, const SDL_Rect& area) {
+    // Output p = o + u * (top - o) + v * (left - o) for the picture's u, v in [0, 1].
+    o_ = quad.corners[0].position;
+    const SDL_FPoint top = quad.corners[1].position, left = quad.corners[3].position;
+    const double ax = top.x - o_.x, ay = top.y - o_.y, bx = left.x - o_.x, by = left.y - o_.y;
+    const double det = ax * by - ay * bx;
+    if (std::fabs(det) < 1e-9) return false;
+    const double width = pixels.w, height = pixels.h;
+    // Picture pixels per output pixel across and down.
+    columnAcross_ = by / det * width;
+    rowAcross_ = -ay / det * height;
+    columnDown_ = -bx / det * width;
+    rowDown_ = ax / det * height;
+    stepColumn_ = static_cast<std::int64_t>(std::llround(columnAcross_ * kFixedOne));
+    stepRow_ = static_cast<std::int64_t>(std::llround(rowAcross_ * kFixedOne));
+    columns_ = static_cast<std::uint64_t>(pixels.w);
+    rows_ = static_cast<std::uint64_t>(pixels.h);
+    source_ = static_cast<const Uint32*>(pixels.pixels);
+    sourcePitch_ = static_cast<std::uint64_t>(pixels.pitch / 4);
+    area_ = area;
+    return true;
+  }
+
+  // The pixels of the area's row y that fall inside the picture: [first, last), with the
+  // picture's column and row at `first`.
+  struct Run {
+    int first = 0, last = 0;
+    std::int64_t column = 0, row = 0;
+  };
+  Run run(int y) const {
+    const double dx = area_.x + 0.5 - o_.x, dy = area_.y + y + 0.5 - o_.y;
     const auto column =
-        static_cast<std::int64_t>(std::floor((dx * columnAcross + dy * columnDown) * kFixedOne));
-    const auto row = static_cast<std::int64_t>(std::floor((dx * rowAcross + dy * rowDown) * kFixedOne));
+        static_cast<std::int64_t>(std::floor((dx * columnAcross_ + dy * columnDown_) * kFixedOne));
+    const auto row = static_cast<std::int64_t>(std::floor((dx * rowAcross_ + dy * rowDown_) * kFixedOne));
     const auto inside = [&](int x) {
-      const auto c = static_cast<std::uint64_t>((column + x * stepAcrossColumn) >> 16);
-      const auto r = static_cast<std::uint64_t>((row + x * stepAcrossRow) >> 16);
-      return c < columns && r < rows;
+      return static_cast<std::uint64_t>((column + x * stepColumn_) >> 16) < columns_ &&
+             static_cast<std::uint64_t>((row + x * stepRow_) >> 16) < rows_;
     };
     // The picture meets a row of the output in one run of pixels: found from the steps, then
     // settled on the exact first and last pixel inside.
-    int first = 0, last = area.w;
+    int first = 0, last = area_.w;
     const auto narrow = [&](std::int64_t start, std::int64_t step, std::uint64_t size) {
       const double limit = static_cast<double>(size) * kFixedOne;
       if (step == 0) {
@@ -79,27 +95,129 @@ bool TurnedResampler::draw(const DrawnQuad& quad, const SDL_Surface& pixels) {
       double from = -static_cast<double>(start) / static_cast<double>(step);
       double to = (limit - static_cast<double>(start)) / static_cast<double>(step);
       if (from > to) std::swap(from, to);
-      first = std::max(first, static_cast<int>(std::clamp(std::floor(from) - 1, -1.0, double(area.w))));
-      last = std::min(last, static_cast<int>(std::clamp(std::ceil(to) + 1, 0.0, double(area.w))));
+      first = std::max(first, static_cast<int>(std::clamp(std::floor(from) - 1, -1.0, double(area_.w))));
+      last = std::min(last, static_cast<int>(std::clamp(std::ceil(to) + 1, 0.0, double(area_.w))));
     };
-    narrow(column, stepAcrossColumn, columns);
-    narrow(row, stepAcrossRow, rows);
+    narrow(column, stepColumn_, columns_);
+    narrow(row, stepRow_, rows_);
     first = std::max(first, 0);
     while (first < last && !inside(first)) ++first;
     while (last > first && !inside(last - 1)) --last;
-    std::fill(out, out + first, Uint32{0});
-    std::int64_t c = column + first * stepAcrossColumn, r = row + first * stepAcrossRow;
-    for (int x = first; x < last; ++x, c += stepAcrossColumn, r += stepAcrossRow) {
-      const Uint32 pixel =
-          source[static_cast<std::uint64_t>(r >> 16) * sourcePitch + static_cast<std::uint64_t>(c >> 16)];
-      out[x] = alpha == 255 ? pixel : withAlpha(pixel, alpha);
+    return {first, last, column + first * stepColumn_, row + first * stepRow_};
+  }
+
+  // Calls put(out[x], pixel) with the picture's pixel, faded to `alpha`, for each pixel x of
+  // the area's row y that falls inside the picture; gives back where those are.
+  template <class Put>
+  Run row(int y, Uint32* out, unsigned alpha, Put put) const {
+    const Run inside = run(y);
+    const std::int64_t acrossColumn = stepColumn_, acrossRow = stepRow_;
+    std::int64_t column = inside.column, row = inside.row;
+    // Along the stretch of output pixels that stays on one row of the picture.
+    for (int x = inside.first; x < inside.last;) {
+      const std::int64_t onRow = row >> 16;
+      const Uint32* line = source_ + static_cast<std::uint64_t>(onRow) * sourcePitch_;
+      std::int64_t stretch = inside.last - x;
+      if (acrossRow > 0) stretch = std::min(stretch, (((onRow + 1) << 16) - row + acrossRow - 1) / acrossRow);
+      if (acrossRow < 0) stretch = std::min(stretch, (row - (onRow << 16)) / -acrossRow + 1);
+      const int end = x + static_cast<int>(stretch);
+      if (alpha == 255) {
+        for (; x < end; ++x, column += acrossColumn) put(out[x], line[column >> 16]);
+      } else {
+        for (; x < end; ++x, column += acrossColumn) put(out[x], withAlpha(line[column >> 16], alpha));
+      }
+      row += stretch * acrossRow;
     }
-    std::fill(out + last, out + area.w, Uint32{0});
+    return inside;
+  }
+
+ private:
+  SDL_FPoint o_{0, 0};
+  SDL_Rect area_{0, 0, 0, 0};
+  double columnAcross_ = 0, rowAcross_ = 0, columnDown_ = 0, rowDown_ = 0;
+  std::int64_t stepColumn_ = 0, stepRow_ = 0;  // across one output pixel
+  std::uint64_t columns_ = 0, rows_ = 0;
+  const Uint32* source_ = nullptr;
+  std::uint64_t sourcePitch_ = 0;
+};
+
+bool isThirtyTwoBitRgb(Uint32 format) {
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+}  // namespace
+
+TurnedResampler::TurnedResampler(SDL_Renderer* renderer, SDL_Surface* drawnOn)
+    : renderer_(renderer), drawnOn_(drawnOn) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+              std::string_view(info.name) == "software";
+}
+
+bool TurnedResampler::draw(const DrawnQuad& quad, const SDL_Surface& pixels) {
+  if (pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || pixels.w <= 0 || pixels.h <= 0) return false;
+  const SDL_Rect covered = coveredPixels(quad);
+  const SDL_Rect view = drawable(renderer_);
+  SDL_Rect area{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&covered, &view, &area)) return true;  // nothing of it shows
+  PictureMap map;
+  if (!map.set(quad, pixels, area)) return true;
+  const unsigned alpha = quad.corners[0].color.a;
+  if (SDL_Surface* surface = output()) {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    for (int y = 0; y < area.h; ++y) {
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(area.y + y) * surface->pitch) +
+                  area.x;
+      map.row(y, out, alpha, [](Uint32& under, Uint32 pixel) {
+        const Uint32 a = pixel >> 24;
+        if (a == 255)
+          under = pixel;
+        else if (a != 0)
+          under = over(pixel, under);
+      });
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+  }
+  SDL_Texture* picture = scratch(area.w, area.h);
+  if (picture == nullptr) return false;
+  void* locked = nullptr;
+  int pitch = 0;
+  const SDL_Rect target{0, 0, area.w, area.h};
+  if (SDL_LockTexture(picture, &target, &locked, &pitch) != 0) return false;
+  for (int y = 0; y < area.h; ++y) {
+    auto* out =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch);
+    const PictureMap::Run inside = map.row(y, out, alpha, [](Uint32& to, Uint32 pixel) { to = pixel; });
+    std::fill(out, out + inside.first, Uint32{0});
+    std::fill(out + inside.last, out + area.w, Uint32{0});
   }
   SDL_UnlockTexture(picture);
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(picture, 255);
   return SDL_RenderCopy(renderer_, picture, &target, &area) == 0;
+}
+
+SDL_Surface* TurnedResampler::output() {
+  if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  int logicalWidth = 0, logicalHeight = 0;
+  SDL_RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);
+  if (scaleX != 1 || scaleY != 1 || logicalWidth != 0 || logicalHeight != 0) return nullptr;
+  // What was drawn before lands in the pixels first.
+  if (SDL_RenderFlush(renderer_) != 0) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* surface = drawnOn_ != nullptr ? drawnOn_
+                         : window != nullptr ? SDL_GetWindowSurface(window)
+                                             : nullptr;
+  if (surface == nullptr || !isThirtyTwoBitRgb(surface->format->format)) return nullptr;
+  SDL_Rect viewport{0, 0, 0, 0}, all{0, 0, 0, 0};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_GetRendererOutputSize(renderer_, &all.w, &all.h);
+  const bool whole = SDL_RectEquals(&viewport, &all) && all.w == surface->w && all.h == surface->h;
+  return whole ? surface : nullptr;
 }
 
 SDL_Texture* TurnedResampler::scratch(int width, int height) {

@@ -27,7 +27,7 @@ struct Picture {
   RendererPtr renderer{SDL_CreateSoftwareRenderer(pixels.get())};
   Canvas canvas;
   TreeRenderer tree{canvas};
-  explicit Picture(TextRenderer& text) : canvas(renderer.get(), text) {}
+  explicit Picture(TextRenderer& text) : canvas(renderer.get(), text, pixels.get()) {}
 
   std::vector<DrawnQuad> quads(const ui::Object& top) {
     std::vector<DrawnQuad> frame;

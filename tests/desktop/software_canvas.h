@@ -33,7 +33,7 @@ struct SoftwareCanvas {
   TextRenderer text;
   SurfacePtr picture = makeArgbSurface(200, 100);
   RendererPtr renderer{SDL_CreateSoftwareRenderer(picture.get())};
-  Canvas canvas{renderer.get(), text};
+  Canvas canvas{renderer.get(), text, picture.get()};
   std::vector<Canvas::DrawnQuad> quads;
 };
 

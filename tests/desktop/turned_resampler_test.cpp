@@ -1,6 +1,7 @@
-// Turned quads resampled by the game: each output pixel takes the picture's pixel
-// under its centre, as much ink lands as with SDL's own triangles, nothing outside
-// the clip changes, and a picture's pixels read back are its own.
+// Turned quads resampled by the game, blended straight into the renderer's surface or
+// through a scratch picture: each output pixel takes the picture's pixel under its
+// centre, as much ink lands as with SDL's own triangles, nothing outside the clip
+// changes, and a picture's pixels read back are its own.
 #include "desktop/turned_resampler.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <string>
+#include <tuple>
 
 #include "desktop/transform.h"
 #include "pixels.h"
@@ -72,6 +75,16 @@ struct TurnCase {
 };
 void PrintTo(const TurnCase& turn, std::ostream* out) { *out << turn.name; }
 
+// How the resampler reaches the output: knowing the surface it draws on, or not.
+enum class Into { surface, scratch };
+
+TurnedResampler resamplerOf(Output& output, Into into) {
+  return TurnedResampler(output.renderer.get(), into == Into::surface ? output.picture.get() : nullptr);
+}
+
+std::string nameOf(Into into) { return into == Into::surface ? "into_its_surface" : "through_a_scratch"; }
+void PrintTo(Into into, std::ostream* out) { *out << nameOf(into); }
+
 // The output as drawn, blended over the grey.
 Rgba over(const Rgba& source, int alpha, int grey) {
   const double a = source.a / 255.0 * alpha / 255.0;
@@ -79,12 +92,12 @@ Rgba over(const Rgba& source, int alpha, int grey) {
   return {mix(source.r), mix(source.g), mix(source.b), 255};
 }
 
-class ResampledTurn : public ::testing::TestWithParam<TurnCase> {};
+class ResampledTurn : public ::testing::TestWithParam<std::tuple<TurnCase, Into>> {};
 
 // Each output pixel has the picture's pixel under its centre (where that is not on the line
 // between two of them), and as much ink lands as SDL's own triangles put down.
 TEST_P(ResampledTurn, EachPixelHasThePicturesPixelUnderItsCentre) {
-  const TurnCase& turn = GetParam();
+  const auto& [turn, into] = GetParam();
   const SurfacePtr source = sourcePicture();
   Output byTriangles, byResampler;
   TexturePtr trianglesTexture(SDL_CreateTextureFromSurface(byTriangles.renderer.get(), source.get()));
@@ -95,7 +108,7 @@ TEST_P(ResampledTurn, EachPixelHasThePicturesPixelUnderItsCentre) {
   TexturePtr texture(SDL_CreateTextureFromSurface(byResampler.renderer.get(), source.get()));
   const SurfacePtr pixels = readPixels(byResampler.renderer.get(), texture.get());
   ASSERT_TRUE(pixels);
-  TurnedResampler resampler(byResampler.renderer.get());
+  TurnedResampler resampler = resamplerOf(byResampler, into);
   DrawnQuad quad = turnedQuad(texture.get(), turn.transform, turn.alpha);
   quad.pixels = pixels.get();
   submit(byResampler.renderer.get(), quad, &resampler);
@@ -128,28 +141,35 @@ TEST_P(ResampledTurn, EachPixelHasThePicturesPixelUnderItsCentre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, ResampledTurn,
-    ::testing::Values(TurnCase{"wobble",
-                               Transform::translation(50.3f, 40.6f) * Transform::rotation(6) *
-                                   Transform::scaling(1.07f, 0.94f),
-                               255},
-                      TurnCase{"quarter",
-                               Transform::translation(120.2f, 20.1f) * Transform::rotation(90) *
-                                   Transform::scaling(1.5f, 1.5f),
-                               255},
-                      TurnCase{"mirrored",
-                               Transform::translation(140.5f, 30.2f) * Transform::scaling(-2.0f, 1.2f), 255},
-                      TurnCase{"steep_and_faded",
-                               Transform::translation(60.0f, 10.0f) * Transform::rotation(37) *
-                                   Transform::scaling(1.3f, 2.1f),
-                               128}),
-    [](const ::testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
+    ::testing::Combine(
+        ::testing::Values(TurnCase{"wobble",
+                                   Transform::translation(50.3f, 40.6f) * Transform::rotation(6) *
+                                       Transform::scaling(1.07f, 0.94f),
+                                   255},
+                          TurnCase{"quarter",
+                                   Transform::translation(120.2f, 20.1f) * Transform::rotation(90) *
+                                       Transform::scaling(1.5f, 1.5f),
+                                   255},
+                          TurnCase{"mirrored",
+                                   Transform::translation(140.5f, 30.2f) * Transform::scaling(-2.0f, 1.2f),
+                                   255},
+                          TurnCase{"steep_and_faded",
+                                   Transform::translation(60.0f, 10.0f) * Transform::rotation(37) *
+                                       Transform::scaling(1.3f, 2.1f),
+                                   128}),
+        ::testing::Values(Into::surface, Into::scratch)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
+    });
 
-TEST(TurnedResampler, DrawsOnlyInsideTheRenderersClip) {
+class ResampledInto : public ::testing::TestWithParam<Into> {};
+
+TEST_P(ResampledInto, OnlyTheRenderersClip) {
   const SurfacePtr source = sourcePicture();
   Output output;
   TexturePtr texture(SDL_CreateTextureFromSurface(output.renderer.get(), source.get()));
   const SurfacePtr pixels = readPixels(output.renderer.get(), texture.get());
-  TurnedResampler resampler(output.renderer.get());
+  TurnedResampler resampler = resamplerOf(output, GetParam());
   DrawnQuad quad =
       turnedQuad(texture.get(),
                  Transform::translation(30, 30) * Transform::rotation(10) * Transform::scaling(2, 2), 255);
@@ -172,6 +192,57 @@ TEST(TurnedResampler, DrawsOnlyInsideTheRenderersClip) {
   }
   EXPECT_GT(inside, 500);
 }
+
+// Blending into the surface itself, what SDL was given before lands first and what it is given
+// after lands over it.
+TEST(TurnedResampler, BlendingIntoItsSurfaceKeepsTheOrderOfWhatSdlDraws) {
+  const SurfacePtr source = sourcePicture();
+  Output output;
+  TexturePtr texture(SDL_CreateTextureFromSurface(output.renderer.get(), source.get()));
+  const SurfacePtr pixels = readPixels(output.renderer.get(), texture.get());
+  TurnedResampler resampler = resamplerOf(output, Into::surface);
+  DrawnQuad quad = turnedQuad(texture.get(), Transform::translation(40, 30) * Transform::rotation(8), 255);
+  quad.pixels = pixels.get();
+  SDL_Renderer* renderer = output.renderer.get();
+  SDL_SetRenderDrawColor(renderer, 0, 200, 0, 255);
+  const SDL_Rect under{0, 0, kSize, kSize}, above{60, 40, 10, 10};
+  SDL_RenderFillRect(renderer, &under);
+  submit(renderer, quad, &resampler);
+  SDL_SetRenderDrawColor(renderer, 255, 255, 0, 255);
+  SDL_RenderFillRect(renderer, &above);
+  SDL_RenderPresent(renderer);
+  EXPECT_EQ(difference(pixelAt(output.picture.get(), 5, 150), Rgba{0, 200, 0, 255}), 0) << "under, bare";
+  EXPECT_EQ(difference(pixelAt(output.picture.get(), 65, 45), Rgba{255, 255, 0, 255}), 0) << "above";
+  EXPECT_EQ(difference(pixelAt(output.picture.get(), 72, 52), Rgba{0xE0, 0x30, 0x20, 255}), 0) << "the disc";
+}
+
+// A render target is not the surface: drawn into one, the picture goes through the scratch.
+TEST(TurnedResampler, IntoARenderTargetItDrawsThere) {
+  const SurfacePtr source = sourcePicture();
+  Output output;
+  SDL_Renderer* renderer = output.renderer.get();
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, source.get()));
+  const SurfacePtr pixels = readPixels(renderer, texture.get());
+  TurnedResampler resampler = resamplerOf(output, Into::surface);
+  TexturePtr target(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSize, kSize));
+  SDL_SetRenderTarget(renderer, target.get());
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  DrawnQuad quad = turnedQuad(texture.get(), Transform::translation(40, 30) * Transform::rotation(8), 255);
+  quad.pixels = pixels.get();
+  submit(renderer, quad, &resampler);
+  SurfacePtr drawn = makeArgbSurface(kSize, kSize);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn->pixels, drawn->pitch);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderPresent(renderer);
+  EXPECT_EQ(difference(pixelAt(drawn.get(), 72, 52), Rgba{0xE0, 0x30, 0x20, 255}), 0) << "in the target";
+  EXPECT_EQ(difference(pixelAt(output.picture.get(), 72, 52), Rgba{90, 90, 90, 255}), 0)
+      << "not on the surface";
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawsInside, ResampledInto, ::testing::Values(Into::surface, Into::scratch),
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST(TurnedResampler, APicturesPixelsReadBackAreItsOwnAlphaAndAll) {
   const SurfacePtr source = sourcePicture();

@@ -33,8 +33,9 @@ namespace desktop {
 
 class Canvas {
  public:
-  // Borrows both; they must outlive the canvas. Textures made here die with it.
-  Canvas(SDL_Renderer* renderer, TextRenderer& text);
+  // Borrows all three; they must outlive the canvas. Textures made here die with it. `drawnOn` is
+  // the surface of a software renderer made with SDL_CreateSoftwareRenderer.
+  Canvas(SDL_Renderer* renderer, TextRenderer& text, SDL_Surface* drawnOn = nullptr);
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 

@@ -1,7 +1,9 @@
-// Turned quads of pictures whose pixels the game holds, resampled by the game
-// into a scratch picture that SDL copies with its plain blitter. SDL's software
-// renderer draws a blended textured triangle through its general per-pixel path,
-// several times slower: this is for pictures too large to keep turned copies of.
+// Turned quads of pictures whose pixels the game holds, resampled by the game.
+// SDL's software renderer draws a blended textured triangle through its general
+// per-pixel path, several times slower: this is for pictures too large to keep
+// turned copies of. Where the game can reach the pixels the renderer draws on,
+// it blends the picture straight into them; else it resamples into a scratch
+// picture that SDL copies with its plain blitter.
 #pragma once
 
 #include <SDL.h>
@@ -13,8 +15,10 @@ namespace desktop {
 
 class TurnedResampler {
  public:
-  // Borrows the renderer, which must outlive the resampler.
-  explicit TurnedResampler(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Borrows the renderer, which must outlive the resampler, and `drawnOn`, the surface a
+  // software renderer made with SDL_CreateSoftwareRenderer draws on, when it is one. A
+  // software renderer of a window draws on the window's surface.
+  explicit TurnedResampler(SDL_Renderer* renderer, SDL_Surface* drawnOn = nullptr);
 
   // Draws `quad`, whose corners are the picture's top-left, top-right, bottom-right and
   // bottom-left as the canvas makes them, from `pixels` (the picture's ARGB pixels) inside the
@@ -23,10 +27,15 @@ class TurnedResampler {
   bool draw(const DrawnQuad& quad, const SDL_Surface& pixels);
 
  private:
+  // The surface the renderer draws on now, when the game may blend into it itself: SDL's software
+  // renderer drawing on a 32-bit RGB surface or window, in its whole, unscaled output.
+  SDL_Surface* output();
   // A scratch picture of at least this size; null when SDL cannot make one.
   SDL_Texture* scratch(int width, int height);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* drawnOn_;
+  bool software_ = false;
   TexturePtr scratch_;
   int scratchWidth_ = 0;
   int scratchHeight_ = 0;
