@@ -36,14 +36,12 @@ std::size_t bytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
-// The part of the picture, inset alike from its four edges, that lets nothing
-// below show through: all of it when every pixel is opaque; empty when none.
-SDL_Rect opaqueInside(SDL_Surface* surface) {
+// The part of an ARGB picture, inset alike from its four edges, whose every pixel's alpha is
+// `alpha`; empty when none.
+SDL_Rect insideWithAlpha(const SDL_Surface* surface, Uint32 alpha) {
   const int width = surface->w, height = surface->h;
-  if (surface->format->Amask == 0) return {0, 0, width, height};
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return {0, 0, 0, 0};
-  // A see-through pixel x, y pushes the inset past its distance from the nearest edge; pixels
-  // no further from an edge than the inset so far cannot push it further.
+  // A pixel of another alpha at x, y pushes the inset past its distance from the nearest edge;
+  // pixels no further from an edge than the inset so far cannot push it further.
   int inset = 0;
   for (int y = 0; y < height && 2 * inset < std::min(width, height); ++y) {
     const int fromRowEdge = std::min(y, height - 1 - y);
@@ -51,15 +49,34 @@ SDL_Rect opaqueInside(SDL_Surface* surface) {
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = inset; x < width - inset; ++x) {
-      if ((row[x] >> 24) != 0xFF) inset = std::max(inset, std::min({x, width - 1 - x, fromRowEdge}) + 1);
+      if ((row[x] >> 24) != alpha) inset = std::max(inset, std::min({x, width - 1 - x, fromRowEdge}) + 1);
     }
   }
   if (2 * inset >= width || 2 * inset >= height) return {0, 0, 0, 0};
   return {inset, inset, width - 2 * inset, height - 2 * inset};
 }
 
-// The output pixels that the opaque `inside` of a width x height picture copied onto `copy` fills.
-SDL_Rect opaqueOutput(const SDL_Rect& copy, int width, int height, const SDL_Rect& inside) {
+// The part of the picture, inset alike from its four edges, that lets nothing
+// below show through: all of it when every pixel is opaque; empty when none.
+SDL_Rect opaqueInside(const SDL_Surface* surface) {
+  if (surface->format->Amask == 0) return {0, 0, surface->w, surface->h};
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return {0, 0, 0, 0};
+  return insideWithAlpha(surface, 0xFF);
+}
+
+// The part of the picture, inset alike from its four edges, that leaves what lies below as it
+// was: what a frame frames; empty when none.
+SDL_Rect clearInside(const SDL_Surface* surface) {
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->w <= 0 || surface->h <= 0) return {};
+  // Most pictures have ink at their centre, and then nothing to look for.
+  const auto* centre = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                       surface->h / 2 * surface->pitch) +
+                       surface->w / 2;
+  return (*centre >> 24) == 0 ? insideWithAlpha(surface, 0) : SDL_Rect{0, 0, 0, 0};
+}
+
+// The output pixels that only the `inside` of a width x height picture copied onto `copy` fills.
+SDL_Rect insideOutput(const SDL_Rect& copy, int width, int height, const SDL_Rect& inside) {
   if (inside.w <= 0 || inside.h <= 0) return {0, 0, 0, 0};
   if (copy.w == width && copy.h == height) return {copy.x + inside.x, copy.y + inside.y, inside.w, inside.h};
   // Stretched, a pixel at the edge of the inside is blended with its neighbours outside it.
@@ -356,7 +373,7 @@ void Canvas::drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box)
   if (!picture.texture) return;
   if (upright(state_.transform)) {
     drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque,
-                    picture.opaqueInside);
+                    picture.inside);
   } else if (!drawTurned(picture, box)) {
     drawVisibleQuad(picture.texture.get(), picture.width, picture.height, box, picture.opaque, {},
                     resampledPixels(picture));
@@ -430,7 +447,7 @@ bool Canvas::startQuad(DrawnQuad& quad, SDL_Texture* texture, bool opaque) const
 }
 
 void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque,
-                             const SDL_Rect& opaqueInside, const SDL_Surface* pixels) {
+                             const PictureInsides& inside, const SDL_Surface* pixels) {
   DrawnQuad quad;
   if (!startQuad(quad, texture, opaque)) return;
   const Transform& t = state_.transform;
@@ -442,7 +459,8 @@ void Canvas::drawVisibleQuad(SDL_Texture* texture, int width, int height, const 
     quad.copy = {roundedInt(at.x), roundedInt(at.y),
                  std::fabs(outWidth - static_cast<float>(width)) < 0.5f ? width : roundedInt(outWidth),
                  std::fabs(outHeight - static_cast<float>(height)) < 0.5f ? height : roundedInt(outHeight)};
-    if (quad.alpha == 255) quad.opaque = opaqueOutput(quad.copy, width, height, opaqueInside);
+    if (quad.alpha == 255) quad.opaque = insideOutput(quad.copy, width, height, inside.opaque);
+    quad.clear = insideOutput(quad.copy, width, height, inside.clear);
   } else {
     const SDL_Color tint{255, 255, 255, quad.alpha};
     quad.corners[0] = {t.apply(box.x, box.y), tint, {0, 0}};
@@ -531,8 +549,8 @@ Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed, bool keepPix
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     entry.width = surface->w;
     entry.height = surface->h;
-    entry.opaqueInside = opaqueInside(surface.get());
-    entry.opaque = entry.opaqueInside.w == surface->w && entry.opaqueInside.h == surface->h;
+    entry.inside = {opaqueInside(surface.get()), clearInside(surface.get())};
+    entry.opaque = entry.inside.opaque.w == surface->w && entry.inside.opaque.h == surface->h;
     if (keepPixels) entry.pixels = std::move(surface);
   }
   return entry;

@@ -126,6 +126,15 @@ void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, Turn
       const SDL_Rect covered = coveredPixels(q);
       if (!SDL_HasIntersection(&covered, within)) continue;
     }
+    SDL_Rect unchanged{0, 0, 0, 0};
+    if (clip != nullptr && SDL_IntersectRect(&q.clear, clip, &unchanged)) {
+      // A frame leaves what it frames as it was: it is drawn only around that.
+      for (const SDL_Rect& strip : around(*clip, unchanged)) {
+        SDL_RenderSetClipRect(renderer, &strip);
+        submit(renderer, q, resampler);
+      }
+      continue;
+    }
     SDL_RenderSetClipRect(renderer, clip);
     if (drawn == first && within != nullptr && q.texture != nullptr && contains(q.opaque, *within)) {
       // The cover's pixels there are all opaque: copying them is blending them, and far faster.

@@ -347,5 +347,65 @@ TEST_F(CanvasTest, AQuadPaintsWhatItKnowsAsOpaqueWithOpaquePixels) {
   }
 }
 
+// What a quad is known to leave as it was, it does: a frame, drawn over anything, leaves what it
+// frames. Redrawing an animation inside it, the frame is drawn only around that.
+TEST_F(CanvasTest, AQuadLeavesWhatItKnowsAsClearAsItWas) {
+  testing_support::TempDir dir;
+  const std::filesystem::path framed = dir.path() / "frame.png";
+  SurfacePtr surface = makeArgbSurface(16, 12);
+  SDL_FillRect(surface.get(), nullptr, 0xFFE04040u);
+  const SDL_Rect hole{2, 2, 12, 8};
+  SDL_FillRect(surface.get(), &hole, 0);
+  ASSERT_EQ(IMG_SavePNG(surface.get(), framed.string().c_str()), 0);
+  Shape outline = rounded(20, 20, {0, 0, 0, 0});
+  outline.box = {20, 20, 60, 40};
+  outline.lineWidth = 3;
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    int leastWidth, leastHeight;  // of the part known to be clear; 0: none known
+  };
+  const std::vector<Case> cases{
+      {"a rounded outline", [&] { canvas.shape(outline); }, 44, 24},
+      {"a picture of a frame, stretched",
+       [&] {
+         canvas.image(framed, {10, 10, 64, 48});
+       },
+       40, 24},
+      {"a picture of a frame, faded",
+       [&] {
+         canvas.multiplyAlpha(0.5f);
+         canvas.image(framed, {10, 10, 16, 12});
+       },
+       12, 8},
+      {"a filled rounded shape", [&] { canvas.shape(rounded(10, 10, kRed)); }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const ui::Color background : {ui::Color{0, 0, 0, 255}, ui::Color{255, 255, 255, 255}}) {
+      const std::vector<Canvas::DrawnQuad> drawn = frame([&] {
+        canvas.clear(background);
+        canvas.save();
+        c.draw();
+        canvas.restore();
+      });
+      ASSERT_EQ(drawn.size(), 1u);
+      const SDL_Rect clear = drawn[0].clear;
+      if (c.leastWidth == 0) {
+        EXPECT_TRUE(clear.w <= 0 || clear.h <= 0);
+        continue;
+      }
+      EXPECT_GE(clear.w, c.leastWidth);
+      EXPECT_GE(clear.h, c.leastHeight);
+      for (int y = clear.y; y < clear.y + clear.h; ++y) {
+        for (int x = clear.x; x < clear.x + clear.w; ++x) {
+          const testing::Rgba p = pixelAt(picture.get(), x, y);
+          ASSERT_TRUE(p.r == background.r && p.g == background.g && p.b == background.b) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace desktop

@@ -99,6 +99,8 @@ TEST_F(RetainedFrameTest, DrawnWhereItChangedAFrameHasThePixelsOfTheWholeFrame) 
   auto badge = shape(ui::GraphShape::Ellipse, {230, 60, 60, 255}, 195, 60, 14, 14);
   top->addChild(badge);
   top->addChild(shape(ui::GraphShape::Rect, {0, 0, 0, 120}, 150, 20, 60, 60));  // a dim over part of it
+  // A frame the virus wanders in and out of: drawn only around what it frames.
+  top->addChild(shape(ui::GraphShape::Rect, {0, 0, 0, 0}, 50, 30, 90, 70, 8));
 
   Picture retained(text), whole(text);
   RetainedFrame frame;
@@ -113,6 +115,7 @@ TEST_F(RetainedFrameTest, DrawnWhereItChangedAFrameHasThePixelsOfTheWholeFrame) 
     badge->setPosition(195 + static_cast<float>(step % 4), 60 + static_cast<float>(step % 3));
     card->setScale(1 + 0.013f * static_cast<float>(step), 1 + 0.011f * static_cast<float>(step));
     std::vector<DrawnQuad> quads = retained.quads(*top);
+    ASSERT_TRUE(std::any_of(quads.begin(), quads.end(), [](const DrawnQuad& q) { return q.clear.w > 0; }));
     frame.draw(retained.renderer.get(), quads, true, &retained.canvas.resampler());
     retained.canvas.endFrame();
     whole.drawWhole(*top);

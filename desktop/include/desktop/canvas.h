@@ -31,6 +31,13 @@
 
 namespace desktop {
 
+// The parts of a picture, each inset alike from its edges, in its own pixels: all opaque, and all
+// clear.
+struct PictureInsides {
+  SDL_Rect opaque{0, 0, 0, 0};
+  SDL_Rect clear{0, 0, 0, 0};
+};
+
 class Canvas {
  public:
   // Borrows all three; they must outlive the canvas. Textures made here die with it. `drawnOn` is
@@ -114,7 +121,7 @@ class Canvas {
     int width = 0;
     int height = 0;
     bool opaque = false;                // every pixel
-    SDL_Rect opaqueInside{0, 0, 0, 0};  // in its own pixels, all opaque
+    PictureInsides inside;
     std::int64_t lastFrame = 0;
     std::uint64_t id = 0;     // never given to another picture
     SDL_FPoint origin{0, 0};  // of a turned picture: where its 0,0 lies from the point it is drawn around
@@ -137,10 +144,10 @@ class Canvas {
 
   SDL_Color vertexColor(ui::Color color) const;
   void drawQuad(const CachedTexture& picture, const SDL_FRect& box);
-  // A texture of `width` x `height` pixels stretched over a box known to be visible; `opaqueInside`
-  // is the part of its pixels known to be opaque.
+  // A texture of `width` x `height` pixels stretched over a box known to be visible, with the
+  // parts of its pixels known to be opaque and clear.
   void drawVisibleQuad(SDL_Texture* texture, int width, int height, const SDL_FRect& box, bool opaque,
-                       const SDL_Rect& opaqueInside = {}, const SDL_Surface* pixels = nullptr);
+                       const PictureInsides& inside = {}, const SDL_Surface* pixels = nullptr);
   void drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box);
   // A copy of the picture turned as the current transform turns `box`; false
   // when the renderer cannot make one.

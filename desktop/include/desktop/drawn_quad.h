@@ -13,7 +13,8 @@ class TurnedResampler;
 // Without a texture a rect `fill`ed into `copy`; with one a copy into `copy`
 // when `copied`, else the four `corners`; with the alpha, the blend mode and
 // the clip in force. `opaque`: output pixels it is known to paint with opaque
-// pixels (inside its clip; empty: none known), which follows from the rest.
+// pixels (inside its clip; empty: none known), and `clear`: output pixels it is
+// known to leave as they were; both follow from the rest.
 // `pixels`: the texture's pixels, when a turned quad is resampled by the game.
 struct DrawnQuad {
   SDL_Texture* texture = nullptr;
@@ -26,6 +27,7 @@ struct DrawnQuad {
   bool clipped = false;
   SDL_Rect clip{0, 0, 0, 0};
   SDL_Rect opaque{0, 0, 0, 0};
+  SDL_Rect clear{0, 0, 0, 0};
   const SDL_Surface* pixels = nullptr;
 };
 
