@@ -540,16 +540,29 @@ Canvas::CachedTexture* Canvas::find(const std::string& key) {
   return &found->second;
 }
 
+TexturePtr Canvas::textureOf(const SDL_Surface& surface, bool mayCover) const {
+  // On the software renderer the game copies a cover itself, from its texture's pixels.
+  if (resamplesTurned_ && mayCover && surface.format->format == SDL_PIXELFORMAT_ARGB8888) {
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         surface.w, surface.h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch) == 0) {
+      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+      return texture;
+    }
+  }
+  return TexturePtr(SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(&surface)));
+}
+
 Canvas::CachedTexture Canvas::keep(SurfacePtr surface, bool grayed, bool keepPixels) {
   CachedTexture entry;
   entry.lastFrame = frame_;
   entry.id = nextPictureId_++;
   if (surface && grayed) surface = desaturated(surface.get());
   if (surface) {
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    entry.inside = {opaqueInside(surface.get()), clearInside(surface.get())};
+    entry.texture = textureOf(*surface, entry.inside.opaque.w > 0);
     entry.width = surface->w;
     entry.height = surface->h;
-    entry.inside = {opaqueInside(surface.get()), clearInside(surface.get())};
     entry.opaque = entry.inside.opaque.w == surface->w && entry.inside.opaque.h == surface->h;
     if (keepPixels) entry.pixels = std::move(surface);
   }

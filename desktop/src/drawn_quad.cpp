@@ -138,6 +138,7 @@ void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, Turn
     SDL_RenderSetClipRect(renderer, clip);
     if (drawn == first && within != nullptr && q.texture != nullptr && contains(q.opaque, *within)) {
       // The cover's pixels there are all opaque: copying them is blending them, and far faster.
+      if (resampler != nullptr && resampler->copyOpaque(q)) continue;
       DrawnQuad copied = q;
       copied.blend = SDL_BLENDMODE_NONE;
       submit(renderer, copied, resampler);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace desktop {
@@ -197,6 +198,41 @@ bool TurnedResampler::draw(const DrawnQuad& quad, const SDL_Surface& pixels) {
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(picture, 255);
   return SDL_RenderCopy(renderer_, picture, &target, &area) == 0;
+}
+
+bool TurnedResampler::copyOpaque(const DrawnQuad& quad) {
+  Uint32 format = 0;
+  int access = 0, width = 0, height = 0;
+  if (!quad.copied || quad.texture == nullptr ||
+      SDL_QueryTexture(quad.texture, &format, &access, &width, &height) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888 || width != quad.copy.w ||
+      height != quad.copy.h)
+    return false;
+  const SDL_Rect view = drawable(renderer_);
+  SDL_Rect area{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&quad.copy, &view, &area)) return true;  // nothing of it shows
+  SDL_Surface* surface = output();
+  if (surface == nullptr) return false;
+  // The software renderer's streaming texture is its pixels themselves.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(quad.texture, nullptr, &pixels, &pitch) != 0) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+    SDL_UnlockTexture(quad.texture);
+    return false;
+  }
+  for (int y = 0; y < area.h; ++y) {
+    const auto* from = static_cast<const Uint8*>(pixels) +
+                       static_cast<std::ptrdiff_t>(area.y - quad.copy.y + y) * pitch +
+                       static_cast<std::ptrdiff_t>(area.x - quad.copy.x) * 4;
+    auto* to = static_cast<Uint8*>(surface->pixels) +
+               static_cast<std::ptrdiff_t>(area.y + y) * surface->pitch +
+               static_cast<std::ptrdiff_t>(area.x) * 4;
+    std::memcpy(to, from, static_cast<std::size_t>(area.w) * 4);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UnlockTexture(quad.texture);
+  return true;
 }
 
 SDL_Surface* TurnedResampler::output() {

@@ -241,6 +241,44 @@ TEST(TurnedResampler, IntoARenderTargetItDrawsThere) {
       << "not on the surface";
 }
 
+// An opaque cover copied from its streaming texture's pixels lands as SDL's own copy of it does,
+// inside the clip and the output; a stretched one is left to SDL.
+TEST(TurnedResampler, CopiesAnOpaqueCoverAsSdlCopiesIt) {
+  const SurfacePtr source = sourcePicture();
+  Output bySdl, byCopy;
+  TexturePtr sdlTexture(SDL_CreateTextureFromSurface(bySdl.renderer.get(), source.get()));
+  TexturePtr streaming(SDL_CreateTexture(byCopy.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, 60, 40));
+  ASSERT_EQ(SDL_UpdateTexture(streaming.get(), nullptr, source->pixels, source->pitch), 0);
+  TurnedResampler resampler = resamplerOf(byCopy, Into::surface);
+  const SDL_Rect clip{0, 5, 120, 30};
+  for (const SDL_Rect at : {SDL_Rect{-7, 3, 60, 40}, SDL_Rect{130, 120, 60, 40}}) {
+    DrawnQuad quad;
+    quad.texture = sdlTexture.get();
+    quad.copied = true;
+    quad.copy = at;
+    quad.blend = SDL_BLENDMODE_NONE;
+    SDL_RenderSetClipRect(bySdl.renderer.get(), &clip);
+    submit(bySdl.renderer.get(), quad, nullptr);
+    quad.texture = streaming.get();
+    SDL_RenderSetClipRect(byCopy.renderer.get(), &clip);
+    EXPECT_TRUE(resampler.copyOpaque(quad));
+  }
+  DrawnQuad stretched;
+  stretched.texture = streaming.get();
+  stretched.copied = true;
+  stretched.copy = {10, 10, 90, 60};
+  EXPECT_FALSE(resampler.copyOpaque(stretched));
+  SDL_RenderPresent(bySdl.renderer.get());
+  SDL_RenderPresent(byCopy.renderer.get());
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const Rgba a = pixelAt(bySdl.picture.get(), x, y), b = pixelAt(byCopy.picture.get(), x, y);
+      ASSERT_TRUE(difference(a, b) == 0 && a.a == b.a) << x << "," << y;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(DrawsInside, ResampledInto, ::testing::Values(Into::surface, Into::scratch),
                          [](const auto& info) { return nameOf(info.param); });
 

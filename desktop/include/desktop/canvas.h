@@ -143,6 +143,8 @@ class Canvas {
   };
 
   SDL_Color vertexColor(ui::Color color) const;
+  // A texture of the picture; `mayCover`: it may be the opaque cover a redrawn area starts from.
+  TexturePtr textureOf(const SDL_Surface& surface, bool mayCover) const;
   void drawQuad(const CachedTexture& picture, const SDL_FRect& box);
   // A texture of `width` x `height` pixels stretched over a box known to be visible, with the
   // parts of its pixels known to be opaque and clear.

@@ -44,7 +44,8 @@ SDL_Rect coveredPixels(const DrawnQuad& quad);
 void submit(SDL_Renderer* renderer, const DrawnQuad& quad, TurnedResampler* resampler);
 
 // Gives the quads to SDL in order, each inside its clip and inside `within`
-// when that is given, there from the topmost that paints all of it opaquely;
+// when that is given, there from the topmost that paints all of it opaquely,
+// and each only where it is not known to leave the pixels as they were;
 // leaves the renderer unclipped.
 void submitAll(SDL_Renderer* renderer, const std::vector<DrawnQuad>& quads, TurnedResampler* resampler,
                const SDL_Rect* within = nullptr);

@@ -3,7 +3,8 @@
 // per-pixel path, several times slower: this is for pictures too large to keep
 // turned copies of. Where the game can reach the pixels the renderer draws on,
 // it blends the picture straight into them; else it resamples into a scratch
-// picture that SDL copies with its plain blitter.
+// picture that SDL copies with its plain blitter. There it also copies the
+// opaque covers a redrawn area starts from, which SDL converts pixel by pixel.
 #pragma once
 
 #include <SDL.h>
@@ -25,6 +26,10 @@ class TurnedResampler {
   // renderer's clip, each output pixel taking the picture's pixel nearest its centre; false
   // when it cannot, and then nothing was drawn.
   bool draw(const DrawnQuad& quad, const SDL_Surface& pixels);
+  // Copies `quad`, a plain copy at its own size whose pixels inside the renderer's clip are all
+  // opaque, from the pixels of its texture, which must be a streaming one of ARGB pixels; false
+  // when it cannot, and then nothing was drawn.
+  bool copyOpaque(const DrawnQuad& quad);
 
  private:
   // The surface the renderer draws on now, when the game may blend into it itself: SDL's software
