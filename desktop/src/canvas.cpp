@@ -174,9 +174,6 @@ SurfacePtr desaturated(SDL_Surface* surface) {
 Canvas::Canvas(SDL_Renderer* renderer, TextRenderer& text, SDL_Surface* drawnOn)
     : renderer_(renderer), text_(text), resampler_(renderer, drawnOn) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RendererInfo info{};
-  resamplesTurned_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
-                     std::string_view(info.name) == "software";
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
 }
 
@@ -381,7 +378,7 @@ void Canvas::drawVisibleQuad(const CachedTexture& picture, const SDL_FRect& box)
 }
 
 const SDL_Surface* Canvas::resampledPixels(const CachedTexture& picture) {
-  if (!resamplesTurned_) return nullptr;
+  if (!resampler_.onSoftwareRenderer()) return nullptr;
   if (!picture.pixels) {
     picture.pixels = readPixels(renderer_, picture.texture.get());
     applyClip();  // reading through a render target left the output's clip
@@ -481,7 +478,7 @@ void Canvas::texture(SDL_Texture* texture, const SDL_FRect& box) {
 
 bool Canvas::drawTurnedAsOne(const ui::LookData& look, ui::Color tint, const std::function<void()>& draw) {
   const Transform& t = state_.transform;
-  if (!resamplesTurned_ || upright(t) || state_.alpha < 1) return false;
+  if (!resampler_.onSoftwareRenderer() || upright(t) || state_.alpha < 1) return false;
   FlatLook& flat = flatLook(look, tint, roundedScale(std::hypot(t.a, t.b), kTurnedScaleSteps),
                             roundedScale(std::hypot(t.c, t.d), kTurnedScaleSteps), draw);
   flat.picture.lastFrame = frame_;
@@ -542,7 +539,7 @@ Canvas::CachedTexture* Canvas::find(const std::string& key) {
 
 TexturePtr Canvas::textureOf(const SDL_Surface& surface, bool mayCover) const {
   // On the software renderer the game copies a cover itself, from its texture's pixels.
-  if (resamplesTurned_ && mayCover && surface.format->format == SDL_PIXELFORMAT_ARGB8888) {
+  if (resampler_.onSoftwareRenderer() && mayCover && surface.format->format == SDL_PIXELFORMAT_ARGB8888) {
     TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          surface.w, surface.h));
     if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch) == 0) {

@@ -220,8 +220,6 @@ class Canvas {
   SDL_Renderer* renderer_;
   TextRenderer& text_;
   TurnedResampler resampler_;
-  // SDL's software renderer resamples a blended triangle far slower than the game does.
-  bool resamplesTurned_ = false;
   State state_;
   std::vector<State> saved_;
   std::unordered_map<std::string, CachedTexture> textures_;  // images

@@ -30,6 +30,9 @@ class TurnedResampler {
   // opaque, from the pixels of its texture, which must be a streaming one of ARGB pixels; false
   // when it cannot, and then nothing was drawn.
   bool copyOpaque(const DrawnQuad& quad);
+  // Whether the renderer is SDL's software one, which resamples a blended triangle far slower than
+  // the game does.
+  bool onSoftwareRenderer() const { return software_; }
 
  private:
   // The surface the renderer draws on now, when the game may blend into it itself: SDL's software
